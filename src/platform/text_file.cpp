@@ -1,0 +1,417 @@
+#include "platform/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <array>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kestrava {
+namespace {
+
+constexpr char utf8Bom[] = "\xEF\xBB\xBF";
+constexpr qsizetype utf8BomSize = 3;
+
+// Windows-1252 0x80-0x9F. The five bytes the code page leaves undefined keep their C1 control
+// code point, so that any file, even a binary one, comes back byte for byte.
+constexpr std::array<char16_t, 32> windows1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98-9F
+};
+
+char16_t windows1252ToUnicode(uchar byte)
+{
+    return byte >= 0x80 && byte < 0xA0 ? windows1252High[byte - 0x80] : char16_t(byte);
+}
+
+// The Windows-1252 byte for a code point, or -1 when the code page has none.
+int unicodeToWindows1252(char32_t codePoint)
+{
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
+        return int(codePoint);
+    for (int i = 0; i < int(windows1252High.size()); ++i) {
+        if (windows1252High[i] == codePoint)
+            return 0x80 + i;
+    }
+    return -1;
+}
+
+// Each byte's UTF-8 form, built once, so that converting a large file is a table walk.
+struct Utf8Sequence
+{
+    uchar size = 0;
+    std::array<char, 3> bytes {};
+};
+
+const std::array<Utf8Sequence, 256> &windows1252AsUtf8()
+{
+    static const std::array<Utf8Sequence, 256> table = [] {
+        std::array<Utf8Sequence, 256> result;
+        for (int byte = 0; byte < 256; ++byte) {
+            const char16_t c = windows1252ToUnicode(uchar(byte));
+            Utf8Sequence &s = result[byte];
+            if (c < 0x80) {
+                s.size = 1;
+                s.bytes[0] = char(c);
+            } else if (c < 0x800) {
+                s.size = 2;
+                s.bytes[0] = char(0xC0 | (c >> 6));
+                s.bytes[1] = char(0x80 | (c & 0x3F));
+            } else {
+                s.size = 3;
+                s.bytes[0] = char(0xE0 | (c >> 12));
+                s.bytes[1] = char(0x80 | ((c >> 6) & 0x3F));
+                s.bytes[2] = char(0x80 | (c & 0x3F));
+            }
+        }
+        return result;
+    }();
+    return table;
+}
+
+QByteArray windows1252ToUtf8(QByteArrayView in)
+{
+    const auto &table = windows1252AsUtf8();
+    qsizetype size = 0;
+    for (char c : in)
+        size += table[uchar(c)].size;
+    if (size == in.size())
+        return in.toByteArray(); // plain ASCII
+
+    QByteArray out(size, Qt::Uninitialized);
+    char *dst = out.data();
+    for (char c : in) {
+        const Utf8Sequence &s = table[uchar(c)];
+        for (int i = 0; i < s.size; ++i)
+            *dst++ = s.bytes[i];
+    }
+    return out;
+}
+
+// Decodes one strict UTF-8 sequence at in[i]; returns its length, or 0 when it is malformed.
+int decodeUtf8(QByteArrayView in, qsizetype i, char32_t *codePoint)
+{
+    const uchar lead = uchar(in[i]);
+    int length;
+    char32_t cp;
+    char32_t minimum;
+    if (lead < 0x80) {
+        *codePoint = lead;
+        return 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        cp = lead & 0x1F;
+        minimum = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        cp = lead & 0x0F;
+        minimum = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        cp = lead & 0x07;
+        minimum = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + length > in.size())
+        return 0;
+    for (int k = 1; k < length; ++k) {
+        const uchar next = uchar(in[i + k]);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
+    *codePoint = cp;
+    return length;
+}
+
+QByteArray utf8ToWindows1252(QByteArrayView in, bool *lossless)
+{
+    QByteArray out;
+    out.reserve(in.size());
+    bool complete = true;
+    for (qsizetype i = 0; i < in.size();) {
+        const uchar c = uchar(in[i]);
+        if (c < 0x80) {
+            out.append(char(c));
+            ++i;
+            continue;
+        }
+        char32_t cp = 0;
+        const int length = decodeUtf8(in, i, &cp);
+        const int byte = length > 0 ? unicodeToWindows1252(cp) : -1;
+        if (byte < 0) {
+            out.append('?');
+            complete = false;
+        } else {
+            out.append(char(byte));
+        }
+        i += length > 0 ? length : 1;
+    }
+    if (lossless)
+        *lossless = complete;
+    return out;
+}
+
+LineEnding detectLineEnding(QByteArrayView bytes)
+{
+    qsizetype lf = 0;
+    qsizetype crlf = 0;
+    qsizetype cr = 0;
+    const char *p = bytes.data();
+    const char *const end = p + bytes.size();
+    while (p < end) {
+        const char c = *p++;
+        if (c == '\n') {
+            ++lf;
+        } else if (c == '\r') {
+            if (p < end && *p == '\n') {
+                ++crlf;
+                ++p;
+            } else {
+                ++cr;
+            }
+        }
+    }
+    if (lf >= crlf && lf >= cr)
+        return LineEnding::Lf;
+    return crlf >= cr ? LineEnding::CrLf : LineEnding::Cr;
+}
+
+QString saveError(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Impossible d'enregistrer « %1 » : %2")
+            .arg(QDir::toNativeSeparators(path), reason);
+}
+
+// The file a save really replaces: the final target of a chain of symbolic links.
+bool resolveSymlinks(const QString &path, QString *target, int *errorCode)
+{
+    QString current = QFileInfo(path).absoluteFilePath();
+    for (int depth = 0; depth < 40; ++depth) {
+        const QFileInfo info(current);
+        if (!info.isSymLink()) {
+            *target = current;
+            return true;
+        }
+        current = info.symLinkTarget();
+    }
+    *errorCode = ELOOP;
+    return false;
+}
+
+bool writeAll(int fd, const char *data, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size_t(size));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+// Makes the rename itself durable; a failure here no longer puts the data at risk.
+void syncFolder(const QByteArray &folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+QString lineEndingText(LineEnding lineEnding)
+{
+    switch (lineEnding) {
+    case LineEnding::CrLf:
+        return QStringLiteral("\r\n");
+    case LineEnding::Cr:
+        return QStringLiteral("\r");
+    case LineEnding::Lf:
+        break;
+    }
+    return QStringLiteral("\n");
+}
+
+QString lineEndingName(LineEnding lineEnding)
+{
+    switch (lineEnding) {
+    case LineEnding::CrLf:
+        return QStringLiteral("CRLF");
+    case LineEnding::Cr:
+        return QStringLiteral("CR");
+    case LineEnding::Lf:
+        break;
+    }
+    return QStringLiteral("LF");
+}
+
+QString encodingName(const TextFormat &format)
+{
+    if (format.encoding == TextEncoding::Windows1252)
+        return QStringLiteral("Windows-1252");
+    return format.bom ? QStringLiteral("UTF-8 BOM") : QStringLiteral("UTF-8");
+}
+
+TextFormat detectFormat(const QByteArray &fileBytes)
+{
+    TextFormat format;
+    QByteArrayView body(fileBytes);
+    const bool bom = body.startsWith(QByteArrayView(utf8Bom, utf8BomSize));
+    if (bom)
+        body = body.sliced(utf8BomSize);
+    if (body.isValidUtf8()) {
+        format.encoding = TextEncoding::Utf8;
+        format.bom = bom;
+    } else {
+        format.encoding = TextEncoding::Windows1252;
+        format.bom = false;
+    }
+    format.lineEnding = detectLineEnding(fileBytes);
+    return format;
+}
+
+QByteArray toEditorBytes(const QByteArray &fileBytes, const TextFormat &format)
+{
+    if (format.encoding == TextEncoding::Windows1252)
+        return windows1252ToUtf8(fileBytes);
+    if (format.bom && fileBytes.startsWith(QByteArrayView(utf8Bom, utf8BomSize)))
+        return fileBytes.sliced(utf8BomSize);
+    return fileBytes;
+}
+
+QByteArray toFileBytes(const QByteArray &editorBytes, const TextFormat &format, bool *lossless)
+{
+    if (format.encoding == TextEncoding::Windows1252)
+        return utf8ToWindows1252(editorBytes, lossless);
+    if (lossless)
+        *lossless = true;
+    if (!format.bom)
+        return editorBytes;
+    QByteArray out;
+    out.reserve(utf8BomSize + editorBytes.size());
+    out.append(utf8Bom, utf8BomSize).append(editorBytes);
+    return out;
+}
+
+TextReadResult readTextFile(const QString &path)
+{
+    TextReadResult result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = QStringLiteral("Impossible d'ouvrir « %1 » : %2")
+                               .arg(QDir::toNativeSeparators(path), file.errorString());
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.error = QStringLiteral("Impossible de lire « %1 » : %2")
+                               .arg(QDir::toNativeSeparators(path), file.errorString());
+        return result;
+    }
+    result.format = detectFormat(bytes);
+    result.editorBytes = toEditorBytes(bytes, result.format);
+    result.ok = true;
+    return result;
+}
+
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error,
+                         const std::function<bool()> &beforeRename)
+{
+    const auto fail = [&](const QString &reason) {
+        if (error)
+            *error = saveError(path, reason);
+        return false;
+    };
+
+    QString target;
+    int resolveError = 0;
+    if (!resolveSymlinks(path, &target, &resolveError))
+        return fail(qt_error_string(resolveError));
+    const QByteArray targetName = QFile::encodeName(target);
+
+    struct stat original;
+    const bool exists = ::stat(targetName.constData(), &original) == 0;
+    if (!exists && errno != ENOENT)
+        return fail(qt_error_string(errno));
+    if (exists) {
+        if (S_ISDIR(original.st_mode))
+            return fail(qt_error_string(EISDIR));
+        if (!S_ISREG(original.st_mode))
+            return fail(QStringLiteral("ce n'est pas un fichier ordinaire"));
+        // A rename would replace a read-only file anyway; the user's protection is respected.
+        if (::access(targetName.constData(), W_OK) != 0)
+            return fail(qt_error_string(errno));
+    }
+
+    const QString folder = QFileInfo(target).absolutePath();
+    QByteArray tempName;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        tempName = QFile::encodeName(
+                folder + QStringLiteral("/.kestrava-save-")
+                + QString::number(QRandomGenerator::global()->generate(), 16));
+        // A new file gets the usual 0666 less the umask; an existing one its own mode below.
+        fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                    exists ? 0600 : 0666);
+        if (fd < 0 && (errno != EEXIST || attempt >= 100))
+            return fail(qt_error_string(errno));
+    }
+
+    const auto abandon = [&](const QString &reason) {
+        if (fd >= 0)
+            ::close(fd);
+        ::unlink(tempName.constData());
+        return fail(reason);
+    };
+
+    if (!writeAll(fd, bytes.constData(), bytes.size()))
+        return abandon(qt_error_string(errno));
+    if (exists) {
+        // Keep the owner when we may (saving as root someone else's file); chown before chmod,
+        // since changing the owner clears the set-id bits.
+        if (original.st_uid != ::geteuid() || original.st_gid != ::getegid()) {
+            if (::fchown(fd, original.st_uid, original.st_gid) != 0)
+                (void)::fchown(fd, uid_t(-1), original.st_gid);
+        }
+        if (::fchmod(fd, original.st_mode & 07777) != 0)
+            return abandon(qt_error_string(errno));
+    }
+    if (::fsync(fd) != 0)
+        return abandon(qt_error_string(errno));
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0)
+        return abandon(qt_error_string(errno));
+    if (beforeRename && !beforeRename())
+        return abandon(QStringLiteral("l'enregistrement a été interrompu"));
+    if (::rename(tempName.constData(), targetName.constData()) != 0)
+        return abandon(qt_error_string(errno));
+    syncFolder(QFile::encodeName(folder));
+    return true;
+}
+
+bool writeTextFile(const QString &path, const QByteArray &editorBytes, const TextFormat &format,
+                   QString *error)
+{
+    return writeFileAtomically(path, toFileBytes(editorBytes, format), error);
+}
+
+} // namespace kestrava

@@ -1,0 +1,71 @@
+#pragma once
+// Reading and saving documents so that a file the user did not edit is written back byte for byte:
+// the editor holds UTF-8 bytes, and the file's encoding, byte order mark and line ending are
+// remembered beside them. Also the atomic save every Kestrava file write goes through.
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace kestrava {
+
+enum class TextEncoding { Utf8, Windows1252 };
+enum class LineEnding { Lf, CrLf, Cr };
+
+struct TextFormat
+{
+    TextEncoding encoding = TextEncoding::Utf8;
+    bool bom = false;
+    // The line ending for text Kestrava inserts; the document's own line breaks are never converted.
+    LineEnding lineEnding = LineEnding::Lf;
+
+    friend bool operator==(const TextFormat &, const TextFormat &) = default;
+};
+
+// "\n", "\r\n" or "\r".
+QString lineEndingText(LineEnding lineEnding);
+// "LF", "CRLF" or "CR", as the status panel shows it.
+QString lineEndingName(LineEnding lineEnding);
+// "UTF-8", "UTF-8 BOM" or "Windows-1252", as the status panel shows it.
+QString encodingName(const TextFormat &format);
+
+// Valid UTF-8 (after an optional byte order mark) is UTF-8, anything else Windows-1252. The line
+// ending is the most frequent one in the file; a tie goes to LF, then CRLF; LF when there is none.
+TextFormat detectFormat(const QByteArray &fileBytes);
+
+// The file's bytes as the UTF-8 bytes the editor holds: the byte order mark is dropped and
+// Windows-1252 is converted. Every byte value, NUL included, survives the trip back.
+QByteArray toEditorBytes(const QByteArray &fileBytes, const TextFormat &format);
+
+// The editor's UTF-8 bytes as the file's bytes. A character Windows-1252 cannot hold is written as
+// '?' and *lossless is set to false (callers ask the user before saving that way).
+QByteArray toFileBytes(const QByteArray &editorBytes, const TextFormat &format,
+                       bool *lossless = nullptr);
+
+struct TextReadResult
+{
+    bool ok = false;
+    QByteArray editorBytes;
+    TextFormat format;
+    QString error;
+};
+
+TextReadResult readTextFile(const QString &path);
+
+// Replaces the file in one step: the bytes go to a temporary file in the same folder, which is
+// flushed to disk, given the original's permissions and renamed over it. A symbolic link is
+// followed, so its target is replaced and the link stays. On failure the original is untouched,
+// no temporary file is left behind and *error holds the system's reason. A file without write
+// permission is refused even though the rename could replace it.
+//
+// beforeRename runs once the temporary file is complete, just before the rename; returning false
+// abandons the save as if it had failed at that moment. Only tests need it.
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr,
+                         const std::function<bool()> &beforeRename = {});
+
+// toFileBytes() then writeFileAtomically(). Characters Windows-1252 cannot hold become '?'.
+bool writeTextFile(const QString &path, const QByteArray &editorBytes, const TextFormat &format,
+                   QString *error = nullptr);
+
+} // namespace kestrava
