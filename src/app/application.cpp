@@ -1,0 +1,76 @@
+#include "app/application.h"
+
+#include "app/first_run.h"
+#include "app/splash_window.h"
+#include "app/window_creation.h"
+#include "platform/paths.h"
+#include "platform/prompt_service.h"
+#include "platform/single_instance.h"
+#include "workspace/main_window.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace kestrava {
+
+void connectHandOver(SingleInstance &instance, TForm1 &window)
+{
+    QObject::connect(&instance, &SingleInstance::activationRequested, &window, [&window] {
+        window.restoreAndRaise();
+        // A window manager may refuse to hand over the focus, so the pickup runs here as well as on
+        // activation; an emptied value makes the second run a no-op.
+        window.pickUpHandOver();
+    });
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &window, [&window](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            window.pickUpHandOver();
+    });
+}
+
+int runKestrava(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kestrava"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Kestrava"));
+    QApplication::setDesktopFileName(QStringLiteral("kestrava"));
+    QApplication::setApplicationVersion(QStringLiteral(KESTRAVA_VERSION));
+
+    const QStringList arguments = QApplication::arguments();
+    const QString argument = arguments.size() > 1 ? arguments.at(1) : QString();
+    const SettingsKey settings(paths::settingsFile());
+
+    SingleInstance instance(paths::runtimeDir());
+    if (!instance.becomePrimary()) {
+        // The value is written before the running copy is asked to look at it.
+        settings.write(QStringLiteral("instance"), argument);
+        instance.signalPrimary();
+        return 0;
+    }
+
+    DialogPrompts prompts;
+    AppContext context{settings, prompts, paths::dataDir()};
+
+    const bool firstRun = isFirstRun(settings);
+    seedDefaults(settings);
+    writeInstallEntries(settings, context.dataDir, QApplication::applicationFilePath());
+
+    auto splash = std::make_unique<TForm5>(firstRun);
+    splash->show();
+    splash->repaint();
+    QApplication::processEvents();
+
+    TForm1 window(context);
+    splash->step();
+    createWindows(window, [&splash] { splash->step(); });
+    window.startUp(argument);
+    connectHandOver(instance, window);
+    splash.reset();
+
+    window.show();
+    // For the start-up benchmark: leave as soon as the window is shown and the event loop is idle.
+    if (qEnvironmentVariableIsSet("KESTRAVA_QUIT_WHEN_IDLE"))
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    return QApplication::exec();
+}
+
+} // namespace kestrava

@@ -1,0 +1,39 @@
+#include "app/window_creation.h"
+
+#include "app/about_dialog.h"
+#include "platform/paths.h"
+#include "workspace/document_list_dialog.h"
+#include "workspace/main_window.h"
+
+namespace kestrava {
+namespace {
+
+struct WindowStep
+{
+    const char *name;
+    void (*create)(TForm1 &main);
+};
+
+// In creation order; the main window (TForm1) comes first and is created by the caller.
+constexpr WindowStep kWindows[] = {
+    {"TForm2", [](TForm1 &main) { main.setAboutBox(new TForm2(paths::settingsFile(), main.context().dataDir, &main)); }},
+    {"TForm33", [](TForm1 &main) { main.setDocumentList(new TForm33(main.documents(), main.closing(), &main)); }},
+};
+
+} // namespace
+
+void createWindows(TForm1 &main, const std::function<void()> &step)
+{
+    for (const WindowStep &window : kWindows) {
+        window.create(main);
+        if (step)
+            step();
+    }
+}
+
+int windowCount()
+{
+    return 1 + int(std::size(kWindows));
+}
+
+} // namespace kestrava

@@ -1,0 +1,231 @@
+#include "platform/editor.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace kestrava {
+namespace {
+
+constexpr int kNumberMargin = 0;
+constexpr int kBookmarkMargin = 1;
+const QColor kTeal(0x00, 0x80, 0x80);
+// Like the desktop toolkits, the caret stops blinking after a while without input, so an idle editor
+// does not wake the processor.
+constexpr int kCaretBlinkTimeoutMs = 10000;
+
+} // namespace
+
+Editor::Editor(QWidget *parent) : QsciScintilla(parent)
+{
+    SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
+    setUtf8(true);
+    setAutoIndent(true);
+    setTabWidth(4);
+    setIndentationsUseTabs(true);
+    setEdgeMode(EdgeLine);
+    setEdgeColumn(kRightEdge);
+    setEdgeColor(kTeal);
+    setEolMode(EolUnix);
+    setMarginType(kNumberMargin, NumberMargin);
+    setMarginLineNumbers(kNumberMargin, true);
+    setMarginType(kBookmarkMargin, SymbolMargin);
+    setMarginWidth(kBookmarkMargin, 14);
+    setMarginSensitivity(kBookmarkMargin, false);
+    int mask = 0;
+    for (int n = 0; n < kBookmarks; ++n) {
+        markerDefine(char('0' + n), n);
+        mask |= 1 << n;
+    }
+    setMarginMarkerMask(kBookmarkMargin, mask);
+    setMarkerForegroundColor(QColor(0x80, 0, 0));
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
+    updateLineNumberWidth();
+    connect(this, &QsciScintilla::linesChanged, this, &Editor::updateLineNumberWidth);
+
+    m_caretRest = new QTimer(this);
+    m_caretRest->setSingleShot(true);
+    m_caretRest->setInterval(kCaretBlinkTimeoutMs);
+    connect(m_caretRest, &QTimer::timeout, this, [this] { SendScintilla(SCI_SETCARETPERIOD, 0); });
+}
+
+QByteArray Editor::rawBytes() const
+{
+    const auto length = qsizetype(SendScintilla(SCI_GETLENGTH));
+    const auto *data = reinterpret_cast<const char *>(SendScintilla(SCI_GETCHARACTERPOINTER));
+    return QByteArray(data, length);
+}
+
+qsizetype Editor::byteLength() const
+{
+    return qsizetype(SendScintilla(SCI_GETLENGTH));
+}
+
+void Editor::setRawBytes(const QByteArray &bytes)
+{
+    const bool readOnly = isReadOnly();
+    setReadOnly(false);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0);
+    SendScintilla(SCI_CLEARALL);
+    // Appending with an explicit length keeps NUL bytes and line endings exactly as they are.
+    SendScintilla(SCI_APPENDTEXT, uintptr_t(bytes.size()), bytes.constData());
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_SETSAVEPOINT);
+    SendScintilla(SCI_GOTOPOS, 0);
+    setReadOnly(readOnly);
+}
+
+void Editor::replaceSelectionOnce(const QString &text)
+{
+    beginUndoAction();
+    if (hasSelectedText()) {
+        replaceSelectedText(text);
+    } else {
+        insert(text);
+        const QByteArray utf8 = text.toUtf8();
+        const long position = SendScintilla(SCI_GETCURRENTPOS);
+        SendScintilla(SCI_GOTOPOS, position + long(utf8.size()));
+    }
+    endUndoAction();
+}
+
+LineEnding Editor::lineEnding() const
+{
+    switch (eolMode()) {
+    case EolWindows: return LineEnding::CrLf;
+    case EolMac: return LineEnding::Cr;
+    case EolUnix: break;
+    }
+    return LineEnding::Lf;
+}
+
+void Editor::setLineEnding(LineEnding ending)
+{
+    switch (ending) {
+    case LineEnding::CrLf: setEolMode(EolWindows); break;
+    case LineEnding::Cr: setEolMode(EolMac); break;
+    case LineEnding::Lf: setEolMode(EolUnix); break;
+    }
+}
+
+int Editor::caretLine() const
+{
+    int line = 0;
+    int index = 0;
+    getCursorPosition(&line, &index);
+    return line + 1;
+}
+
+int Editor::caretColumn() const
+{
+    const long position = SendScintilla(SCI_GETCURRENTPOS);
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, position);
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, line);
+    return int(SendScintilla(SCI_COUNTCHARACTERS, start, position)) + 1;
+}
+
+void Editor::setBookmark(int number)
+{
+    if (number < 0 || number >= kBookmarks)
+        return;
+    Bookmark &mark = m_bookmarks[size_t(number)];
+    if (mark.handle >= 0)
+        markerDeleteHandle(mark.handle);
+    mark.handle = markerAdd(caretLine() - 1, number);
+    mark.column = caretColumn() - 1;
+}
+
+bool Editor::hasBookmark(int number) const
+{
+    return bookmarkLine(number) >= 0;
+}
+
+int Editor::bookmarkLine(int number) const
+{
+    if (number < 0 || number >= kBookmarks || m_bookmarks[size_t(number)].handle < 0)
+        return -1;
+    return markerLine(m_bookmarks[size_t(number)].handle);
+}
+
+bool Editor::gotoBookmark(int number)
+{
+    const int line = bookmarkLine(number);
+    if (line < 0)
+        return false;
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, line);
+    const long end = SendScintilla(SCI_GETLINEENDPOSITION, line);
+    long position = start;
+    // Walk by characters so a column past a multi-byte character lands on a character boundary.
+    for (int column = 0; column < m_bookmarks[size_t(number)].column && position < end; ++column)
+        position = SendScintilla(SCI_POSITIONAFTER, position);
+    SendScintilla(SCI_GOTOPOS, std::min(position, end));
+    ensureLineVisible(line);
+    return true;
+}
+
+void Editor::setLineNumbersVisible(bool visible)
+{
+    m_lineNumbers = visible;
+    m_lineDigits = 0;
+    updateLineNumberWidth();
+}
+
+void Editor::setRightEdgeVisible(bool visible)
+{
+    // A hidden right edge takes the editor's background colour; the edge stays at column 80.
+    setEdgeColor(visible ? kTeal : paper());
+}
+
+void Editor::setEditorFont(const QString &family, int pointSize)
+{
+    QFont font = this->font();
+    if (!family.isEmpty())
+        font.setFamily(family);
+    if (pointSize > 0)
+        font.setPointSize(pointSize);
+    setFont(font);
+    setMarginsFont(font);
+    m_lineDigits = 0;
+    updateLineNumberWidth();
+}
+
+void Editor::updateLineNumberWidth()
+{
+    if (!m_lineNumbers) {
+        setMarginWidth(kNumberMargin, 0);
+        return;
+    }
+    const int digits = std::max(3, int(QString::number(lines()).size()));
+    if (digits == m_lineDigits)
+        return;
+    m_lineDigits = digits;
+    setMarginWidth(kNumberMargin, QString(digits + 1, QLatin1Char('9')));
+}
+
+void Editor::wakeCaret()
+{
+    const int flash = QApplication::cursorFlashTime();
+    SendScintilla(SCI_SETCARETPERIOD, flash > 0 ? flash / 2 : 0);
+    if (flash > 0)
+        m_caretRest->start();
+}
+
+void Editor::keyPressEvent(QKeyEvent *event)
+{
+    wakeCaret();
+    QsciScintilla::keyPressEvent(event);
+}
+
+void Editor::mousePressEvent(QMouseEvent *event)
+{
+    wakeCaret();
+    QsciScintilla::mousePressEvent(event);
+}
+
+void Editor::focusInEvent(QFocusEvent *event)
+{
+    wakeCaret();
+    QsciScintilla::focusInEvent(event);
+}
+
+} // namespace kestrava

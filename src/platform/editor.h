@@ -1,0 +1,72 @@
+#pragma once
+// The document editor: QScintilla set up the way Kestrava edits web pages, with the operations the rest
+// of the program uses. It holds a document's text as UTF-8 bytes exactly as read, so a document saved
+// without an edit is byte-identical to the file it came from (NUL bytes and mixed line endings included).
+
+#include "platform/text_file.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <array>
+
+class QTimer;
+
+namespace kestrava {
+
+class Editor : public QsciScintilla
+{
+    Q_OBJECT
+public:
+    static constexpr int kBookmarks = 10;
+    static constexpr int kRightEdge = 80;
+
+    explicit Editor(QWidget *parent = nullptr);
+
+    // The whole text as the UTF-8 bytes the document holds; setting it clears undo and the modified flag.
+    QByteArray rawBytes() const;
+    void setRawBytes(const QByteArray &bytes);
+    qsizetype byteLength() const;
+
+    // Replaces the selection (or inserts at the caret) in one undo step; the caret ends after the text.
+    void replaceSelectionOnce(const QString &text);
+
+    // The line ending that text put into this document uses.
+    LineEnding lineEnding() const;
+    void setLineEnding(LineEnding ending);
+
+    // Caret position as the status bar shows it, both counted from 1; the column counts characters.
+    int caretLine() const;
+    int caretColumn() const;
+
+    // Bookmarks 0 to 9: one line and column each, shown as its digit in the gutter and moved with the text.
+    void setBookmark(int number);
+    bool gotoBookmark(int number);
+    bool hasBookmark(int number) const;
+    int bookmarkLine(int number) const;  // 0-based, -1 when unset
+
+    void setLineNumbersVisible(bool visible);
+    bool lineNumbersVisible() const { return m_lineNumbers; }
+    void setRightEdgeVisible(bool visible);
+    void setEditorFont(const QString &family, int pointSize);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    void updateLineNumberWidth();
+    void wakeCaret();
+
+    struct Bookmark
+    {
+        int handle = -1;
+        int column = 0;
+    };
+    std::array<Bookmark, kBookmarks> m_bookmarks{};
+    bool m_lineNumbers = true;
+    int m_lineDigits = 0;
+    QTimer *m_caretRest = nullptr;
+};
+
+} // namespace kestrava

@@ -1,0 +1,126 @@
+#include "platform/prompt_service.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace kestrava {
+namespace {
+
+struct ButtonText
+{
+    Button button;
+    QMessageBox::ButtonRole role;
+    const char *text;
+};
+
+constexpr ButtonText kButtons[] = {
+    {Button::Yes, QMessageBox::YesRole, "Oui"},
+    {Button::No, QMessageBox::NoRole, "Non"},
+    {Button::Ok, QMessageBox::AcceptRole, "OK"},
+    {Button::Cancel, QMessageBox::RejectRole, "Annuler"},
+};
+
+QMessageBox::Icon boxIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QFileDialog *fileDialog(QWidget *parent, const FileRequest &request)
+{
+    auto *dialog = new QFileDialog(parent, request.title, request.directory);
+    dialog->setNameFilters(request.filters);
+    if (request.filterIndex >= 0 && request.filterIndex < request.filters.size())
+        dialog->selectNameFilter(request.filters.at(request.filterIndex));
+    dialog->setDefaultSuffix(request.defaultSuffix);
+    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("OK"));
+    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Annuler"));
+    return dialog;
+}
+
+FileAnswer runFileDialog(QFileDialog *dialog, const FileRequest &request)
+{
+    FileAnswer answer;
+    answer.accepted = dialog->exec() == QDialog::Accepted;
+    if (answer.accepted)
+        answer.files = dialog->selectedFiles();
+    answer.filterIndex = request.filters.indexOf(dialog->selectedNameFilter());
+    if (answer.filterIndex < 0)
+        answer.filterIndex = request.filterIndex;
+    delete dialog;
+    return answer;
+}
+
+} // namespace
+
+Button DialogPrompts::message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
+                              Buttons buttons)
+{
+    QMessageBox box(boxIcon(icon), title, text, QMessageBox::NoButton, parent);
+    QHash<QAbstractButton *, Button> answers;
+    for (const ButtonText &entry : kButtons) {
+        if (buttons.testFlag(entry.button))
+            answers.insert(box.addButton(QString::fromUtf8(entry.text), entry.role), entry.button);
+    }
+    box.exec();
+    const auto found = answers.constFind(box.clickedButton());
+    if (found != answers.constEnd())
+        return *found;
+    return buttons.testFlag(Button::Cancel) ? Button::Cancel
+           : buttons.testFlag(Button::No)   ? Button::No
+                                            : Button::Ok;
+}
+
+std::optional<QString> DialogPrompts::input(QWidget *parent, const QString &title, const QString &label,
+                                            const QString &value)
+{
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setTextValue(value);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Annuler"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+FileAnswer DialogPrompts::openFiles(QWidget *parent, const FileRequest &request)
+{
+    QFileDialog *dialog = fileDialog(parent, request);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(request.multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    return runFileDialog(dialog, request);
+}
+
+FileAnswer DialogPrompts::saveFile(QWidget *parent, const FileRequest &request)
+{
+    QFileDialog *dialog = fileDialog(parent, request);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    return runFileDialog(dialog, request);
+}
+
+std::optional<QString> DialogPrompts::folder(QWidget *parent, const QString &title, const QString &start)
+{
+    const QString chosen = QFileDialog::getExistingDirectory(parent, title, start);
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return chosen;
+}
+
+int DialogPrompts::runDialog(QDialog *dialog)
+{
+    return dialog->exec();
+}
+
+} // namespace kestrava

@@ -1,0 +1,70 @@
+#pragma once
+// The prompt service: every question, message and standard dialog Kestrava shows goes through it, so
+// that tests can answer in order (ScriptedPrompts) and no window builds a message box of its own.
+
+#include <QFlags>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+namespace kestrava {
+
+enum class MessageIcon { None, Question, Information, Warning, Error };
+
+enum class Button { None = 0, Ok = 1, Yes = 2, No = 4, Cancel = 8 };
+Q_DECLARE_FLAGS(Buttons, Button)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Buttons)
+
+struct FileRequest
+{
+    QString title;
+    QString directory;       // start folder, or a file to propose
+    QStringList filters;     // "Fichiers HTML (*.htm *.html)", ...
+    int filterIndex = 0;     // chosen filter, in and out
+    QString defaultSuffix;   // added to a name typed without extension (save)
+    bool multiple = false;   // several files (open)
+};
+
+struct FileAnswer
+{
+    bool accepted = false;
+    QStringList files;
+    int filterIndex = 0;
+};
+
+class PromptService
+{
+public:
+    virtual ~PromptService() = default;
+
+    // A modal message box; the answer is one of `buttons` (Cancel or the only button when closed otherwise).
+    virtual Button message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
+                           Buttons buttons) = 0;
+    // An input box; nothing when cancelled.
+    virtual std::optional<QString> input(QWidget *parent, const QString &title, const QString &label,
+                                         const QString &value) = 0;
+    virtual FileAnswer openFiles(QWidget *parent, const FileRequest &request) = 0;
+    virtual FileAnswer saveFile(QWidget *parent, const FileRequest &request) = 0;
+    virtual std::optional<QString> folder(QWidget *parent, const QString &title, const QString &start) = 0;
+    // Runs one of Kestrava's own dialogs modally and returns its result (QDialog::Accepted or Rejected).
+    virtual int runDialog(QDialog *dialog) = 0;
+};
+
+// The real dialogs, with the French button captions Oui, Non, Annuler and OK.
+class DialogPrompts final : public PromptService
+{
+public:
+    Button message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
+                   Buttons buttons) override;
+    std::optional<QString> input(QWidget *parent, const QString &title, const QString &label,
+                                 const QString &value) override;
+    FileAnswer openFiles(QWidget *parent, const FileRequest &request) override;
+    FileAnswer saveFile(QWidget *parent, const FileRequest &request) override;
+    std::optional<QString> folder(QWidget *parent, const QString &title, const QString &start) override;
+    int runDialog(QDialog *dialog) override;
+};
+
+} // namespace kestrava

@@ -1,0 +1,71 @@
+#pragma once
+// The prompt service for tests: answers the questions in the order they were scripted and records every
+// one that was asked, so a test can check both what Kestrava asked and what it did with the answer.
+
+#include "platform/prompt_service.h"
+
+#include <QList>
+#include <QVariant>
+#include <functional>
+
+namespace kestrava {
+
+class ScriptedPrompts final : public PromptService
+{
+public:
+    enum class Kind { Message, Input, OpenFiles, SaveFile, Folder, Dialog };
+
+    struct Asked
+    {
+        Kind kind;
+        QString title;
+        QString text;          // message text, input label, dialog objectName
+        MessageIcon icon = MessageIcon::None;
+        Buttons buttons;
+        FileRequest file;      // for file dialogs
+    };
+
+    // Scripting the next answers, consumed in order.
+    void answer(Button button);
+    void answerInput(std::optional<QString> text);
+    void answerFiles(QStringList files, int filterIndex = -1);  // empty list: cancelled
+    void answerFolder(std::optional<QString> folder);
+    // A dialog is handed to `act`, which may fill its controls and returns the dialog's result.
+    void answerDialog(std::function<int(QDialog *)> act);
+
+    const QList<Asked> &asked() const { return m_asked; }
+    // Questions that came with no scripted answer, or with an answer of another kind. A test that
+    // expects none checks that this is empty.
+    const QStringList &unexpected() const { return m_unexpected; }
+    int pending() const { return int(m_answers.size()); }
+    void clear();
+
+    Button message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
+                   Buttons buttons) override;
+    std::optional<QString> input(QWidget *parent, const QString &title, const QString &label,
+                                 const QString &value) override;
+    FileAnswer openFiles(QWidget *parent, const FileRequest &request) override;
+    FileAnswer saveFile(QWidget *parent, const FileRequest &request) override;
+    std::optional<QString> folder(QWidget *parent, const QString &title, const QString &start) override;
+    int runDialog(QDialog *dialog) override;
+
+private:
+    struct Answer
+    {
+        Kind kind;
+        Button button = Button::None;
+        std::optional<QString> text;
+        QStringList files;
+        int filterIndex = -1;
+        std::function<int(QDialog *)> act;
+    };
+
+    std::optional<Answer> take(Kind kind, const QString &what);
+    FileAnswer fileAnswer(Kind kind, const FileRequest &request);
+
+    QList<Answer> m_answers;
+    QList<Asked> m_asked;
+    QStringList m_unexpected;
+};
+
+} // namespace kestrava

@@ -1,0 +1,68 @@
+#include "platform/settings_key.h"
+
+#include <QSettings>
+
+namespace kestrava {
+
+SettingsKey::SettingsKey(QString file, QString subKey) : m_file(std::move(file)), m_group(std::move(subKey)) {}
+
+SettingsKey SettingsKey::subKey(const QString &name) const
+{
+    return SettingsKey(m_file, m_group.isEmpty() ? name : m_group + QLatin1Char('/') + name);
+}
+
+QString SettingsKey::key(const QString &name) const
+{
+    return m_group.isEmpty() ? name : m_group + QLatin1Char('/') + name;
+}
+
+QString SettingsKey::read(const QString &name) const
+{
+    const QSettings settings(m_file, QSettings::IniFormat);
+    return settings.value(key(name)).toString();
+}
+
+void SettingsKey::write(const QString &name, const QString &value) const
+{
+    QSettings settings(m_file, QSettings::IniFormat);
+    settings.setValue(key(name), value);
+}
+
+std::optional<int> SettingsKey::readInteger(const QString &name) const
+{
+    const QSettings settings(m_file, QSettings::IniFormat);
+    const QVariant value = settings.value(key(name));
+    if (!value.isValid())
+        return std::nullopt;
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    return ok ? std::optional<int>(number) : std::nullopt;
+}
+
+void SettingsKey::writeInteger(const QString &name, int value) const
+{
+    QSettings settings(m_file, QSettings::IniFormat);
+    settings.setValue(key(name), value);
+}
+
+bool SettingsKey::exists(const QString &name) const
+{
+    const QSettings settings(m_file, QSettings::IniFormat);
+    return settings.contains(key(name));
+}
+
+void SettingsKey::remove(const QString &name) const
+{
+    QSettings settings(m_file, QSettings::IniFormat);
+    settings.remove(key(name));
+}
+
+QStringList SettingsKey::names() const
+{
+    QSettings settings(m_file, QSettings::IniFormat);
+    if (!m_group.isEmpty())
+        settings.beginGroup(m_group);
+    return settings.childKeys();
+}
+
+} // namespace kestrava

@@ -1,0 +1,41 @@
+#pragma once
+// The settings key: Kestrava's per-user preferences, one ini-format file with the sub-keys "Onglet" and
+// "Script" as groups. Every access opens the file, acts and closes it, so that two running copies and a
+// user editing the file by hand always see the stored values; nothing is cached here.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace kestrava {
+
+class SettingsKey
+{
+public:
+    // A key stored in `file`; `subKey` names a group of it ("Onglet", "Script"), empty for the key itself.
+    explicit SettingsKey(QString file, QString subKey = {});
+
+    SettingsKey subKey(const QString &name) const;
+
+    // An absent value reads as the empty string.
+    QString read(const QString &name) const;
+    void write(const QString &name, const QString &value) const;
+
+    // The three integer values ("largeur", "hauteur", "FExplorateur"): nothing when absent or not a number.
+    std::optional<int> readInteger(const QString &name) const;
+    void writeInteger(const QString &name, int value) const;
+
+    bool exists(const QString &name) const;
+    void remove(const QString &name) const;
+    QStringList names() const;
+
+    QString file() const { return m_file; }
+
+private:
+    QString key(const QString &name) const;
+
+    QString m_file;
+    QString m_group;
+};
+
+} // namespace kestrava

@@ -1,0 +1,254 @@
+#include "workspace/document_slots.h"
+
+#include "platform/editor.h"
+#include "workspace/status_panels.h"
+
+#include <QFileInfo>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace kestrava {
+namespace {
+const char *const kSlotProperty = "slot";
+
+QWidget *sheet(const QString &name, QWidget *parent = nullptr)
+{
+    auto *widget = new QWidget(parent);
+    widget->setObjectName(name);
+    auto *layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return widget;
+}
+} // namespace
+
+DocumentSlots::DocumentSlots(QTabWidget *tabs, StatusPanels *status, int slotLimit, QObject *parent)
+    : QObject(parent), m_tabs(tabs), m_status(status), m_limit(slotLimit), m_slots(1)
+{
+    connect(m_tabs, &QTabWidget::currentChanged, this, &DocumentSlots::onCurrentTabChanged);
+}
+
+bool DocumentSlots::isUntitled(const QString &path)
+{
+    return path.startsWith(QStringLiteral("Sans Titre."));
+}
+
+QString DocumentSlots::fileName(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
+
+DocumentSlots::Slot *DocumentSlots::slot(int number)
+{
+    return number > 0 && number < int(m_slots.size()) ? &m_slots[size_t(number)] : nullptr;
+}
+
+const DocumentSlots::Slot *DocumentSlots::slot(int number) const
+{
+    return number > 0 && number < int(m_slots.size()) ? &m_slots[size_t(number)] : nullptr;
+}
+
+int DocumentSlots::create(const QString &path)
+{
+    if (int(m_slots.size()) >= m_limit)
+        return 0;
+    const int number = int(m_slots.size());
+    Slot entry;
+    entry.path = path;
+
+    entry.tab = sheet(QStringLiteral("document%1").arg(number));
+    entry.inner = new QTabWidget(entry.tab);
+    entry.inner->setObjectName(QStringLiteral("onglets%1").arg(number));
+    entry.inner->setTabPosition(QTabWidget::South);
+    entry.tab->layout()->addWidget(entry.inner);
+    entry.edition = sheet(QStringLiteral("Edition"));
+    entry.editor = new Editor(entry.edition);
+    entry.editor->setObjectName(QStringLiteral("editeur%1").arg(number));
+    entry.edition->layout()->addWidget(entry.editor);
+    entry.preview = sheet(QStringLiteral("Apercu"));
+    entry.inner->addTab(entry.edition, QStringLiteral("Edition"));
+    entry.inner->addTab(entry.preview, QStringLiteral("Aperçu"));
+    entry.inner->setCurrentIndex(0);
+    for (QObject *tagged : {static_cast<QObject *>(entry.tab), static_cast<QObject *>(entry.inner),
+                            static_cast<QObject *>(entry.edition), static_cast<QObject *>(entry.editor),
+                            static_cast<QObject *>(entry.preview)})
+        tagged->setProperty(kSlotProperty, number);
+
+    Editor *editor = entry.editor;
+    connect(editor, &Editor::modificationChanged, this, [this, number] {
+        refreshCaption(number);
+        if (number == m_active)
+            emit documentChanged();
+    });
+    connect(editor, &Editor::textChanged, this, [this, number] {
+        if (number == m_active)
+            emit documentChanged();
+    });
+    connect(editor, &Editor::cursorPositionChanged, this, [this, number, editor] {
+        if (number == m_active)
+            emit caretMoved(editor->caretLine(), editor->caretColumn());
+    });
+
+    m_slots.push_back(entry);
+    // The tab's show handler must not run for this first showing: creation does its work below.
+    m_building = true;
+    const int index = m_tabs->addTab(entry.tab, fileName(path));
+    m_tabs->setCurrentIndex(index);
+    m_building = false;
+
+    m_status->setText(StatusPanels::Path, path);
+    m_active = number;
+    editor->setModified(false);
+    emit slotCreated(number);
+    emit activated(number);
+    emit caretMoved(editor->caretLine(), editor->caretColumn());
+    return number;
+}
+
+Editor *DocumentSlots::activeEditor() const
+{
+    return editor(m_active);
+}
+
+Editor *DocumentSlots::editor(int number) const
+{
+    const Slot *entry = slot(number);
+    return entry ? entry->editor : nullptr;
+}
+
+bool DocumentSlots::isOpen(int number) const
+{
+    const Slot *entry = slot(number);
+    return entry && entry->tab;
+}
+
+QList<int> DocumentSlots::openSlots() const
+{
+    QList<int> open;
+    for (int n = 1; n < int(m_slots.size()); ++n) {
+        if (m_slots[size_t(n)].tab)
+            open.append(n);
+    }
+    return open;
+}
+
+int DocumentSlots::openCount() const
+{
+    return m_tabs->count();
+}
+
+int DocumentSlots::slotOfEditor(const Editor *editor) const
+{
+    return editor ? editor->property(kSlotProperty).toInt() : 0;
+}
+
+QString DocumentSlots::path(int number) const
+{
+    const Slot *entry = slot(number);
+    return entry ? entry->path : QString();
+}
+
+void DocumentSlots::setPath(int number, const QString &path)
+{
+    Slot *entry = slot(number);
+    if (!entry)
+        return;
+    entry->path = path;
+    refreshCaption(number);
+    if (number == m_active)
+        m_status->setText(StatusPanels::Path, path);
+}
+
+TextFormat DocumentSlots::format(int number) const
+{
+    const Slot *entry = slot(number);
+    return entry ? entry->format : TextFormat{};
+}
+
+void DocumentSlots::setFormat(int number, const TextFormat &format)
+{
+    if (Slot *entry = slot(number)) {
+        entry->format = format;
+        if (entry->editor)
+            entry->editor->setLineEnding(format.lineEnding);
+    }
+}
+
+QString DocumentSlots::tabCaption(int number) const
+{
+    const Slot *entry = slot(number);
+    if (!entry || !entry->tab)
+        return {};
+    return m_tabs->tabText(m_tabs->indexOf(entry->tab));
+}
+
+void DocumentSlots::refreshCaption(int number)
+{
+    const Slot *entry = slot(number);
+    if (!entry || !entry->tab)
+        return;
+    QString caption = fileName(entry->path);
+    if (entry->editor->isModified())
+        caption += QLatin1Char('*');
+    m_tabs->setTabText(m_tabs->indexOf(entry->tab), caption);
+}
+
+void DocumentSlots::activate(int number)
+{
+    const Slot *entry = slot(number);
+    if (!entry || !entry->tab)
+        return;
+    const int index = m_tabs->indexOf(entry->tab);
+    if (m_tabs->currentIndex() == index)
+        onCurrentTabChanged(index);
+    else
+        m_tabs->setCurrentIndex(index);
+}
+
+void DocumentSlots::onCurrentTabChanged(int index)
+{
+    if (m_building || index < 0)
+        return;
+    const int number = m_tabs->widget(index)->property(kSlotProperty).toInt();
+    if (!isOpen(number))
+        return;
+    m_active = number;
+    m_status->setText(StatusPanels::Path, path(number));
+    emit activated(number);
+    Editor *editor = activeEditor();
+    emit caretMoved(editor->caretLine(), editor->caretColumn());
+    editor->setFocus();
+}
+
+void DocumentSlots::release(int number)
+{
+    Slot *entry = slot(number);
+    if (!entry || !entry->tab)
+        return;
+    QWidget *tab = entry->tab;
+    entry->tab = nullptr;
+    entry->inner = nullptr;
+    entry->edition = nullptr;
+    entry->editor = nullptr;
+    entry->preview = nullptr;
+    if (m_active == number)
+        m_active = 0;
+    // Removing the shown tab makes the tab set show the next one (else the last one), which becomes
+    // the active document through its show handler.
+    m_tabs->removeTab(m_tabs->indexOf(tab));
+    tab->deleteLater();
+    emit released(number);
+}
+
+bool DocumentSlots::isModified(int number) const
+{
+    const Editor *editor = this->editor(number);
+    return editor && editor->isModified();
+}
+
+void DocumentSlots::setModified(int number, bool modified)
+{
+    if (Editor *editor = this->editor(number))
+        editor->setModified(modified);
+}
+
+} // namespace kestrava

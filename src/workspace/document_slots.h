@@ -1,0 +1,89 @@
+#pragma once
+// The open documents of the main window. Each document lives in a numbered slot: its path, its tab on
+// the document tab set `p` with the inner "Edition" and "Aperçu" sheets, and its editor. Slot numbers
+// run from 1 in creation order and are never reused during a run; a closed slot keeps its number and
+// path but gives back its controls.
+
+#include "platform/text_file.h"
+
+#include <QObject>
+#include <QString>
+#include <vector>
+
+class QTabWidget;
+class QWidget;
+
+namespace kestrava {
+
+class Editor;
+class StatusPanels;
+
+class DocumentSlots : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kSlotLimit = 500000;
+
+    struct Slot
+    {
+        QString path;
+        QWidget *tab = nullptr;         // on `p`; null once closed
+        QTabWidget *inner = nullptr;    // "Edition" / "Aperçu", tabs at the bottom
+        QWidget *edition = nullptr;
+        Editor *editor = nullptr;
+        QWidget *preview = nullptr;
+        TextFormat format;
+    };
+
+    DocumentSlots(QTabWidget *tabs, StatusPanels *status, int slotLimit = kSlotLimit, QObject *parent = nullptr);
+
+    static bool isUntitled(const QString &path);
+    static QString fileName(const QString &path);
+
+    // Builds slot n for `path` and makes it the active document; 0 when the slot limit is reached.
+    int create(const QString &path);
+    int slotCount() const { return int(m_slots.size()) - 1; }
+    int activeSlot() const { return m_active; }
+    Editor *activeEditor() const;
+    Editor *editor(int slot) const;
+    bool isOpen(int slot) const;
+    QList<int> openSlots() const;
+    int openCount() const;
+    int slotOfEditor(const Editor *editor) const;
+
+    QString path(int slot) const;
+    void setPath(int slot, const QString &path);
+    TextFormat format(int slot) const;
+    void setFormat(int slot, const TextFormat &format);
+    QString tabCaption(int slot) const;
+
+    // Makes the slot's tab the shown page; its show handler then makes it the active document.
+    void activate(int slot);
+    // Hides the slot's document: its tab goes, the tab set shows the next one (else the last one).
+    void release(int slot);
+    bool isModified(int slot) const;
+    void setModified(int slot, bool modified);
+
+signals:
+    void slotCreated(int slot);
+    void activated(int slot);
+    void released(int slot);
+    // The active editor's text, undo state or modified flag changed.
+    void documentChanged();
+    void caretMoved(int line, int column);
+
+private:
+    void onCurrentTabChanged(int index);
+    void refreshCaption(int slot);
+    Slot *slot(int number);
+    const Slot *slot(int number) const;
+
+    QTabWidget *m_tabs;
+    StatusPanels *m_status;
+    int m_limit;
+    int m_active = 0;
+    bool m_building = false;
+    std::vector<Slot> m_slots;  // index = slot number; entry 0 unused
+};
+
+} // namespace kestrava

@@ -1,0 +1,104 @@
+#pragma once
+// TForm1, Kestrava's main window. It owns the shared controls (document tabs `p`, side panel `menu`,
+// toolbar band `control`, status bar `sb`, menus) and hands the work to its collaborators: the document
+// slots, the file and close commands, and the window state.
+
+#include "workspace/app_context.h"
+
+#include <QMainWindow>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QSplitter;
+class QTabWidget;
+class QToolButton;
+
+namespace kestrava {
+
+class CloseCommands;
+class DocumentSlots;
+class Editor;
+class FileCommands;
+class StatusPanels;
+class ToolBand;
+class WindowState;
+class TForm2;
+class TForm33;
+
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TForm1(AppContext &context, int slotLimit = 500000, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The creation sequence run once the windows exist: the file named on the command line (or an
+    // untitled page), then the stored window state and options. The caller shows the window.
+    void startUp(const QString &argument);
+    // Runs each time Kestrava is activated: picks up a file handed over by a second start.
+    void pickUpHandOver();
+    // A second start without a file: bring the window back to the front.
+    void restoreAndRaise();
+
+    // The windows created after the main window (creation order), set by the start-up.
+    void setAboutBox(TForm2 *about) { m_about = about; }
+    void setDocumentList(TForm33 *list);
+    TForm33 *documentList() const { return m_documentList; }
+
+    AppContext &context() { return m_context; }
+    DocumentSlots &documents() { return *m_slots; }
+    FileCommands &files() { return *m_files; }
+    CloseCommands &closing() { return *m_closing; }
+    WindowState &state() { return *m_state; }
+    QAction *action(const char *name) const;
+
+    int sidePanelWidth() const;
+    void setSidePanelWidth(int width);
+
+    // Shared controls, named as the rest of Kestrava knows them.
+    QTabWidget *p = nullptr;          // document tabs
+    QTabWidget *menu = nullptr;       // side panel
+    ToolBand *control = nullptr;      // toolbar band
+    StatusPanels *sb = nullptr;
+    QSplitter *split = nullptr;
+    QToolButton *fermer = nullptr;    // the "X" that closes the current document
+    QMenu *PopupMenu1 = nullptr;      // editor pop-up menu
+    QMenu *mdipop = nullptr;          // document tab pop-up menu
+    QMenu *maffiche = nullptr;        // toolbar band pop-up menu
+
+    // Commands.
+    void Enregistrer1Click();
+    void Enregistrersous1Click();
+    void Toutenregistrer1Click();
+    void Fermer1Click();
+    void Toutfermer1Click();
+    void Quitter1Click();
+    void Gestiondesfichiers1Click();
+    void Annuler1Click();
+    void Refaire1Click();
+    void Apropos1Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    void buildCommands();
+    void refreshDocumentCommands();
+    void refreshCaption();
+    void onActivated(int slot);
+    void refreshDocumentList();
+    void toggleToolbar(QWidget *toolbar);
+    void setToolbarChecks();
+
+    AppContext &m_context;
+    std::unique_ptr<DocumentSlots> m_slots;
+    FileCommands *m_files = nullptr;
+    CloseCommands *m_closing = nullptr;
+    WindowState *m_state = nullptr;
+    TForm2 *m_about = nullptr;
+    TForm33 *m_documentList = nullptr;
+};
+
+} // namespace kestrava

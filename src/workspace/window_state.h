@@ -1,0 +1,58 @@
+#pragma once
+// The main window's own settings: restoring its size, panels and toolbars at start, saving them when it
+// closes, carrying the editor settings to the active editor, and the switches of the "Affichage" menu.
+
+#include "workspace/app_context.h"
+
+#include <QObject>
+
+class QAction;
+
+namespace kestrava {
+
+class Editor;
+class TForm1;
+
+class WindowState : public QObject
+{
+    Q_OBJECT
+public:
+    WindowState(AppContext &context, TForm1 &window);
+
+    // Size, maximised state and side panel width (silently skipped when a value is missing), then the
+    // side panel and toolbar visibility.
+    void restoreGeometry();
+    void restorePanels();
+    // Runs every time the main window is asked to close, also when the close is then cancelled.
+    void saveAtExit();
+
+    void applyEditorSettings(Editor *editor);
+    void applyWindowOptions();
+    // The check marks of the "Affichage" menu from the settings key.
+    void setViewChecks();
+
+    // The "Affichage" switches.
+    void toggleSwitch(const QString &value);  // "cc", "ligne", "ligneV", "pe"
+    void chooseTabStyle(const QString &style); // "1", "2", "3"
+    void chooseMenuStyle(const QString &style); // "std", "xp"
+    void toggleSidePanel();
+
+    bool isFullScreenMode() const { return m_fullScreen; }
+    QString tabStyle() const { return m_tabStyle; }
+    QString menuStyle() const { return m_menuStyle; }
+
+private:
+    void applyFullScreen(const QString &value);
+    void applyMenuStyle(const QString &value);
+    void applyTabStyle(const QString &value);
+    void setChecked(const char *action, bool checked);
+    void refreshExplorerHint();
+
+    AppContext &m_context;
+    TForm1 &m_window;
+    bool m_fullScreen = false;
+    QString m_tabStyle = QStringLiteral("1");
+    QString m_menuStyle = QStringLiteral("xp");
+};
+
+} // namespace kestrava

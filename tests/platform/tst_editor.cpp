@@ -1,0 +1,97 @@
+// The editor keeps every byte of a document and edits in single undo steps.
+
+#include "platform/editor.h"
+#include "platform/text_file.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kestrava;
+
+class EditorTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void unchangedDocumentSavesByteForByte_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("NUL bytes") << QByteArray("a\0b\0\0c\n", 7);
+        QTest::newRow("invalid UTF-8") << QByteArray("caf\xe9 \xff\xfe \xc3(");
+        QTest::newRow("mixed line endings") << QByteArray("one\r\ntwo\nthree\rfour\r\n\r\n");
+        QTest::newRow("UTF-8 with BOM") << QByteArray("\xef\xbb\xbf<p>é</p>\r\n");
+        QTest::newRow("Windows-1252") << QByteArray("\x80 \x81 \x9d \xe9t\xe9\r\n");
+        QTest::newRow("no final line break") << QByteArray("last line");
+        QTest::newRow("empty") << QByteArray();
+        QByteArray large;
+        large.reserve(20 * 1024 * 1024);
+        const QByteArray line("<div class=\"x\">ligne d'exemple \xc3\xa9\xe2\x82\xac</div>\r\n");
+        while (large.size() < 20 * 1024 * 1024)
+            large += line;
+        large += QByteArray("\0tail\r", 6);
+        QTest::newRow("20 MB") << large;
+    }
+
+    void unchangedDocumentSavesByteForByte()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString original = m_dir.filePath("original");
+        const QString copy = m_dir.filePath("copy");
+        QVERIFY(writeFileAtomically(original, bytes));
+        const TextReadResult read = readTextFile(original);
+        QVERIFY2(read.ok, qPrintable(read.error));
+        Editor editor;
+        editor.setRawBytes(read.editorBytes);
+        QVERIFY(!editor.isModified());
+        QVERIFY(!editor.isUndoAvailable());
+        QCOMPARE(editor.byteLength(), read.editorBytes.size());
+        QVERIFY(writeTextFile(copy, editor.rawBytes(), read.format));
+        QFile saved(copy);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll() == bytes);
+    }
+
+    void replacingTheSelectionIsOneUndoStep_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("at the caret") << 2 << 2 << "abXY\nZcdef";
+        QTest::newRow("over a selection") << 1 << 4 << "aXY\nZef";
+    }
+
+    void replacingTheSelectionIsOneUndoStep()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, expected);
+        Editor editor;
+        editor.setRawBytes("abcdef");
+        editor.setSelection(0, from, 0, to);
+        if (from == to)
+            editor.setCursorPosition(0, from);
+        editor.replaceSelectionOnce("XY\nZ");
+        QCOMPARE(editor.text(), expected);
+        QVERIFY(!editor.hasSelectedText());
+        QCOMPARE(editor.caretLine(), 2);
+        QCOMPARE(editor.caretColumn(), 2);
+        QVERIFY(editor.isModified());
+        editor.undo();
+        QCOMPARE(editor.text(), QString("abcdef"));
+        QVERIFY(!editor.isUndoAvailable());
+    }
+
+    void caretColumnCountsCharacters()
+    {
+        Editor editor;
+        editor.setRawBytes("\xc3\xa9t\xc3\xa9 \xe2\x82\xac");
+        editor.SendScintilla(QsciScintilla::SCI_DOCUMENTEND);
+        QCOMPARE(editor.caretColumn(), 6);
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(EditorTest)
+#include "tst_editor.moc"

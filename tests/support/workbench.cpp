@@ -1,0 +1,46 @@
+#include "workbench.h"
+
+#include "app/first_run.h"
+#include "app/window_creation.h"
+#include "platform/editor.h"
+#include "platform/paths.h"
+#include "workspace/document_slots.h"
+
+#include <QTest>
+
+namespace kestrava::test {
+
+Workbench::Workbench(const QString &argument, int slotLimit)
+    : context{SettingsKey(paths::settingsFile()), prompts, paths::dataDir()}, m_slotLimit(slotLimit)
+{
+    start(argument);
+}
+
+Workbench::~Workbench()
+{
+    window.reset();
+}
+
+void Workbench::start(const QString &argument)
+{
+    seedDefaults(context.settings);
+    window = std::make_unique<TForm1>(context, m_slotLimit);
+    createWindows(*window, {});
+    window->startUp(argument);
+    window->show();
+}
+
+void Workbench::restart(const QString &argument)
+{
+    window.reset();
+    start(argument);
+}
+
+void Workbench::type(const QString &text)
+{
+    Editor *editor = window->documents().activeEditor();
+    editor->setFocus();
+    QTest::keyClicks(editor, text);
+}
+
+} // namespace kestrava::test

@@ -1,0 +1,42 @@
+#pragma once
+// A main window over a private home and scripted prompts, with the windows start-up creates: what a
+// window test needs to drive Kestrava through its objectNames.
+
+#include "platform/scripted_prompts.h"
+#include "test_home.h"
+#include "workspace/app_context.h"
+#include "workspace/main_window.h"
+
+#include <memory>
+
+namespace kestrava::test {
+
+class Workbench
+{
+public:
+    // `argument` is the command-line file; `slotLimit` lets a test reach the slot limit quickly.
+    explicit Workbench(const QString &argument = {}, int slotLimit = 500000);
+    ~Workbench();
+
+    TestHome home;
+    ScriptedPrompts prompts;
+    AppContext context;
+    std::unique_ptr<TForm1> window;
+
+    // Replaces the window with a new one over the same home, as a restart would.
+    void restart(const QString &argument = {});
+
+    template <typename T>
+    T *find(const QString &name) const
+    {
+        return window->findChild<T *>(name);
+    }
+    // Types `text` into the active editor as a user would.
+    void type(const QString &text);
+
+private:
+    void start(const QString &argument);
+    int m_slotLimit;
+};
+
+} // namespace kestrava::test
