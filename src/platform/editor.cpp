@@ -1,6 +1,7 @@
 #include "platform/editor.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QTimer>
 
 namespace kestrava {
@@ -18,6 +19,10 @@ constexpr int kCaretBlinkTimeoutMs = 10000;
 Editor::Editor(QWidget *parent) : QsciScintilla(parent)
 {
     SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
+    // Code reads best in the desktop's fixed-width font until the user chooses another.
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    setFont(fixed);
+    setMarginsFont(fixed);
     setUtf8(true);
     setAutoIndent(true);
     setTabWidth(4);

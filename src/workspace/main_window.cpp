@@ -19,12 +19,20 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+// The library's resources must be registered by hand: nothing else pulls them out of a static library.
+static void initResources()
+{
+    Q_INIT_RESOURCE(kestrava);
+}
 
 namespace kestrava {
 namespace {
@@ -110,6 +118,7 @@ constexpr const char *kMenuBar[] = {"Fichier1", "Edition1", "Affichage1", "Aide1
 
 TForm1::TForm1(AppContext &context, int slotLimit, QWidget *parent) : QMainWindow(parent), m_context(context)
 {
+    initResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Kestrava"));
     setWindowIcon(QIcon::fromTheme(QStringLiteral("kestrava"), QIcon(QStringLiteral(":/icons/kestrava.svg"))));
@@ -153,7 +162,10 @@ TForm1::~TForm1()
 
 void TForm1::buildControls()
 {
+    // The design size, centred; the stored size replaces it from the second run on.
     resize(792, 546);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     auto *central = new QWidget(this);
     auto *column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
