@@ -5,6 +5,7 @@
 #include "platform/prompt_service.h"
 #include "platform/shell.h"
 #include "workspace/close_commands.h"
+#include "workspace/command_set.h"
 #include "workspace/document_list_dialog.h"
 #include "workspace/document_slots.h"
 #include "workspace/file_commands.h"
@@ -35,86 +36,6 @@ static void initResources()
 }
 
 namespace kestrava {
-namespace {
-
-enum Flags { Plain = 0, Checkable = 1, Checked = 2, Radio = 4 };
-
-// The commands of the main window: objectName, caption, shortcut, flags, themed icon.
-struct CommandRow
-{
-    const char *name;
-    const char *text;
-    const char *shortcut;
-    int flags;
-    const char *icon;
-};
-
-constexpr CommandRow kCommands[] = {
-    {"Enregistrer1", "&Enregistrer", "Ctrl+S", Plain, "document-save"},
-    {"Enregistrersous1", "Enregistrer &sous...", "", Plain, "document-save-as"},
-    {"Toutenregistrer1", "&Tout enregistrer", "Ctrl+Shift+S", Plain, "document-save-all"},
-    {"Fermer1", "&Fermer", "Ctrl+F4", Plain, "document-close"},
-    {"FermerW", "Fermer", "Ctrl+W", Plain, ""},
-    {"Toutfermer1", "T&out fermer", "Ctrl+Shift+F4", Plain, ""},
-    {"Gestiondesfichiers1", "&Gestion des fichiers...", "", Plain, ""},
-    {"Quitter1", "&Quitter", "Ctrl+Alt+Q", Plain, "application-exit"},
-    {"Annuler1", "&Annuler", "Ctrl+Z", Plain, "edit-undo"},
-    {"Refaire1", "&Refaire", "Ctrl+Alt+Z", Plain, "edit-redo"},
-    {"Codecouleur1", "&Code couleur", "", Checkable | Checked, ""},
-    {"Lignesnumerotees1", "&Lignes numérotées", "", Checkable | Checked, ""},
-    {"Ligneverticale1", "Ligne &verticale", "", Checkable | Checked, ""},
-    {"Pleinecran1", "&Plein écran", "", Checkable, ""},
-    {"Explorateurdefichiers1", "&Explorateur de fichiers", "", Checkable | Checked, ""},
-    {"barreStandard", "Standard", "", Checkable | Checked, ""},
-    {"barreEdition", "Edition", "", Checkable | Checked, ""},
-    {"barreCode", "Code", "", Checkable | Checked, ""},
-    {"Classique1", "Classique", "", Radio | Checked, ""},
-    {"Bouton1", "Bouton", "", Radio, ""},
-    {"BoutonPlat1", "Bouton Plat", "", Radio, ""},
-    {"Standard1", "Standard", "", Radio, ""},
-    {"XP1", "XP", "", Radio | Checked, ""},
-    {"Explorateur", "Explorateur", "", Plain, "view-list-tree"},
-    {"Apropos1", "A Propos...", "", Plain, "help-about"},
-};
-
-// Where each command appears. A container is a menu of the menu bar, a submenu, a pop-up menu or a
-// toolbar; "-" is a separator.
-struct PlaceRow
-{
-    const char *container;
-    const char *items;  // space-separated command names
-};
-
-constexpr PlaceRow kPlaces[] = {
-    {"Fichier1", "Enregistrer1 Enregistrersous1 Toutenregistrer1 - Fermer1 Toutfermer1 Gestiondesfichiers1 - Quitter1"},
-    {"Edition1", "Annuler1 Refaire1"},
-    {"Affichage1", "Codecouleur1 Lignesnumerotees1 Ligneverticale1 Pleinecran1 - Explorateurdefichiers1 Barredoutils1 "
-                   "- Typedonglet1 Typedemenu1"},
-    {"Barredoutils1", "barreStandard barreEdition barreCode"},
-    {"Typedonglet1", "Classique1 Bouton1 BoutonPlat1"},
-    {"Typedemenu1", "Standard1 XP1"},
-    {"Aide1", "Apropos1"},
-    {"PopupMenu1", "Annuler1 Refaire1 - Ajouterunemarque1 Allerlamarque1 - Fermer1"},
-    {"mdipop", "Enregistrer1 Enregistrersous1 - Fermer1"},
-    {"haut", "Enregistrer1 Toutenregistrer1 Annuler1 Refaire1"},
-    {"bas", "Explorateur"},
-};
-
-struct MenuRow
-{
-    const char *name;
-    const char *text;
-};
-
-constexpr MenuRow kMenus[] = {
-    {"Fichier1", "&Fichier"},           {"Edition1", "&Edition"},       {"Affichage1", "&Affichage"},
-    {"Aide1", "&?"},                    {"Barredoutils1", "&Barre d'outils"}, {"Typedonglet1", "Type d'&onglet"},
-    {"Typedemenu1", "Type de &menu"},   {"Ajouterunemarque1", "Ajouter une marque"},
-    {"Allerlamarque1", "Aller à la marque"},
-};
-constexpr const char *kMenuBar[] = {"Fichier1", "Edition1", "Affichage1", "Aide1"};
-
-} // namespace
 
 TForm1::TForm1(AppContext &context, int slotLimit, QWidget *parent) : QMainWindow(parent), m_context(context)
 {
@@ -212,45 +133,15 @@ void TForm1::buildControls()
 
 void TForm1::buildCommands()
 {
-    QHash<QString, QMenu *> menus;
-    for (const MenuRow &row : kMenus) {
-        auto *item = new QMenu(QString::fromUtf8(row.text), this);
-        item->setObjectName(QLatin1String(row.name));
-        menus.insert(QLatin1String(row.name), item);
-    }
-    for (const char *name : kMenuBar)
-        menuBar()->addMenu(menus.value(QLatin1String(name)));
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    mdipop = new QMenu(this);
-    mdipop->setObjectName(QStringLiteral("mdipop"));
-    maffiche = new QMenu(this);
-    maffiche->setObjectName(QStringLiteral("maffiche"));
-    menus.insert(QStringLiteral("PopupMenu1"), PopupMenu1);
-    menus.insert(QStringLiteral("mdipop"), mdipop);
+    m_commands = new CommandSet(this, menuBar(), {{QStringLiteral("haut"), control->haut},
+                                                  {QStringLiteral("bas"), control->bas},
+                                                  {QStringLiteral("gene"), control->gene}});
+    PopupMenu1 = m_commands->menu(QStringLiteral("PopupMenu1"));
+    mdipop = m_commands->menu(QStringLiteral("mdipop"));
+    maffiche = m_commands->menu(QStringLiteral("maffiche"));
 
-    QHash<QString, QAction *> actions;
-    auto *tabStyles = new QActionGroup(this);
-    auto *menuStyles = new QActionGroup(this);
-    for (const CommandRow &row : kCommands) {
-        auto *item = new QAction(QString::fromUtf8(row.text), this);
-        item->setObjectName(QLatin1String(row.name));
-        if (*row.shortcut)
-            item->setShortcut(QKeySequence(QLatin1String(row.shortcut)));
-        if (*row.icon)
-            item->setIcon(QIcon::fromTheme(QLatin1String(row.icon)));
-        item->setCheckable(row.flags & (Checkable | Radio));
-        item->setChecked(row.flags & Checked);
-        actions.insert(QLatin1String(row.name), item);
-        addAction(item);  // shortcuts work with the menus closed, and for the hidden Ctrl+W
-    }
-    for (const char *name : {"Classique1", "Bouton1", "BoutonPlat1"})
-        tabStyles->addAction(actions.value(QLatin1String(name)));
-    for (const char *name : {"Standard1", "XP1"})
-        menuStyles->addAction(actions.value(QLatin1String(name)));
-
-    for (int n = 0; n < 10; ++n) {
-        auto *set = menus.value(QStringLiteral("Ajouterunemarque1"))->addAction(QStringLiteral("Marque %1").arg(n));
+    for (int n = 0; n < Editor::kBookmarks; ++n) {
+        auto *set = m_commands->menu(QStringLiteral("Ajouterunemarque1"))->addAction(QStringLiteral("Marque %1").arg(n));
         set->setObjectName(QStringLiteral("Ajouterunemarque%1").arg(n));
         connect(set, &QAction::triggered, this, [this, n] {
             if (Editor *editor = m_slots->activeEditor()) {
@@ -258,7 +149,7 @@ void TForm1::buildCommands()
                 editor->update();
             }
         });
-        auto *go = menus.value(QStringLiteral("Allerlamarque1"))->addAction(QStringLiteral("Marque %1").arg(n));
+        auto *go = m_commands->menu(QStringLiteral("Allerlamarque1"))->addAction(QStringLiteral("Marque %1").arg(n));
         go->setObjectName(QStringLiteral("Allerlamarque%1").arg(n));
         connect(go, &QAction::triggered, this, [this, n] {
             if (Editor *editor = m_slots->activeEditor())
@@ -266,68 +157,37 @@ void TForm1::buildCommands()
         });
     }
 
-    for (const PlaceRow &row : kPlaces) {
-        const QString container = QLatin1String(row.container);
-        QMenu *target = menus.value(container);
-        QToolBar *bar = container == QLatin1String("haut") ? control->haut
-                        : container == QLatin1String("bas") ? control->bas
-                                                            : nullptr;
-        for (const QString &name : QString::fromLatin1(row.items).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            if (name == QLatin1String("-")) {
-                if (target)
-                    target->addSeparator();
-                else
-                    bar->addSeparator();
-            } else if (QMenu *sub = menus.value(name); sub && target) {
-                target->addMenu(sub);
-            } else if (target) {
-                target->addAction(actions.value(name));
-            } else {
-                QAction *item = actions.value(name);
-                bar->addAction(item);
-                bar->widgetForAction(item)->setObjectName(QStringLiteral("bouton") + name);
-            }
-        }
-    }
-    for (const char *name : {"barreStandard", "barreEdition", "barreCode"})
-        maffiche->addAction(actions.value(QLatin1String(name)));
-
-    const auto bind = [&actions, this](const char *name, auto handler) {
-        connect(actions.value(QLatin1String(name)), &QAction::triggered, this, handler);
+    const std::pair<const char *, void (TForm1::*)()> handlers[] = {
+        {"Enregistrer1", &TForm1::Enregistrer1Click},     {"Enregistrersous1", &TForm1::Enregistrersous1Click},
+        {"Toutenregistrer1", &TForm1::Toutenregistrer1Click}, {"Fermer1", &TForm1::Fermer1Click},
+        {"FermerW", &TForm1::Fermer1Click},               {"Toutfermer1", &TForm1::Toutfermer1Click},
+        {"Gestiondesfichiers1", &TForm1::Gestiondesfichiers1Click}, {"Quitter1", &TForm1::Quitter1Click},
+        {"Annuler1", &TForm1::Annuler1Click},             {"Refaire1", &TForm1::Refaire1Click},
+        {"Apropos1", &TForm1::Apropos1Click},
     };
-    bind("Enregistrer1", &TForm1::Enregistrer1Click);
-    bind("Enregistrersous1", &TForm1::Enregistrersous1Click);
-    bind("Toutenregistrer1", &TForm1::Toutenregistrer1Click);
-    bind("Fermer1", &TForm1::Fermer1Click);
-    bind("FermerW", &TForm1::Fermer1Click);
-    bind("Toutfermer1", &TForm1::Toutfermer1Click);
-    bind("Gestiondesfichiers1", &TForm1::Gestiondesfichiers1Click);
-    bind("Quitter1", &TForm1::Quitter1Click);
-    bind("Annuler1", &TForm1::Annuler1Click);
-    bind("Refaire1", &TForm1::Refaire1Click);
-    bind("Apropos1", &TForm1::Apropos1Click);
-    bind("Codecouleur1", [this] { m_state->toggleSwitch(QStringLiteral("cc")); });
-    bind("Lignesnumerotees1", [this] { m_state->toggleSwitch(QStringLiteral("ligne")); });
-    bind("Ligneverticale1", [this] { m_state->toggleSwitch(QStringLiteral("ligneV")); });
-    bind("Pleinecran1", [this] { m_state->toggleSwitch(QStringLiteral("pe")); });
-    bind("Classique1", [this] { m_state->chooseTabStyle(QStringLiteral("1")); });
-    bind("Bouton1", [this] { m_state->chooseTabStyle(QStringLiteral("2")); });
-    bind("BoutonPlat1", [this] { m_state->chooseTabStyle(QStringLiteral("3")); });
-    bind("Standard1", [this] { m_state->chooseMenuStyle(QStringLiteral("std")); });
-    bind("XP1", [this] { m_state->chooseMenuStyle(QStringLiteral("xp")); });
-    bind("Explorateurdefichiers1", [this] { m_state->toggleSidePanel(); });
-    bind("Explorateur", [this] { m_state->toggleSidePanel(); });
-    bind("barreStandard", [this] { toggleToolbar(control->haut); });
-    bind("barreEdition", [this] { toggleToolbar(control->bas); });
-    bind("barreCode", [this] { toggleToolbar(control->gene); });
+    for (const auto &[name, handler] : handlers)
+        m_commands->bind(QLatin1String(name), [this, handler = handler] { (this->*handler)(); });
+    const std::pair<const char *, const char *> switches[] = {
+        {"Codecouleur1", "cc"}, {"Lignesnumerotees1", "ligne"}, {"Ligneverticale1", "ligneV"}, {"Pleinecran1", "pe"}};
+    for (const auto &[name, value] : switches)
+        m_commands->bind(QLatin1String(name), [this, value = value] { m_state->toggleSwitch(QLatin1String(value)); });
+    const std::pair<const char *, const char *> tabStyles[] = {{"Classique1", "1"}, {"Bouton1", "2"}, {"BoutonPlat1", "3"}};
+    for (const auto &[name, style] : tabStyles)
+        m_commands->bind(QLatin1String(name), [this, style = style] { m_state->chooseTabStyle(QLatin1String(style)); });
+    m_commands->bind(QStringLiteral("Standard1"), [this] { m_state->chooseMenuStyle(QStringLiteral("std")); });
+    m_commands->bind(QStringLiteral("XP1"), [this] { m_state->chooseMenuStyle(QStringLiteral("xp")); });
+    m_commands->bind(QStringLiteral("Explorateurdefichiers1"), [this] { m_state->toggleSidePanel(); });
+    m_commands->bind(QStringLiteral("Explorateur"), [this] { m_state->toggleSidePanel(); });
+    m_commands->bind(QStringLiteral("barreStandard"), [this] { toggleToolbar(control->haut); });
+    m_commands->bind(QStringLiteral("barreEdition"), [this] { toggleToolbar(control->bas); });
+    m_commands->bind(QStringLiteral("barreCode"), [this] { toggleToolbar(control->gene); });
     connect(fermer, &QToolButton::clicked, this, &TForm1::Fermer1Click);
 
-    QMenu *view = menus.value(QStringLiteral("Affichage1"));
-    connect(view, &QMenu::aboutToShow, this, [this] {
+    connect(m_commands->menu(QStringLiteral("Affichage1")), &QMenu::aboutToShow, this, [this] {
         action("Explorateurdefichiers1")->setChecked(!menu->isHidden());
         m_state->setViewChecks();
     });
-    connect(menus.value(QStringLiteral("Barredoutils1")), &QMenu::aboutToShow, this, &TForm1::setToolbarChecks);
+    connect(m_commands->menu(QStringLiteral("Barredoutils1")), &QMenu::aboutToShow, this, &TForm1::setToolbarChecks);
     connect(maffiche, &QMenu::aboutToShow, this, &TForm1::setToolbarChecks);
     connect(control, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { maffiche->popup(control->mapToGlobal(at)); });
@@ -341,7 +201,7 @@ void TForm1::buildCommands()
 
 QAction *TForm1::action(const char *name) const
 {
-    return name ? findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly) : nullptr;
+    return name ? m_commands->action(QLatin1String(name)) : nullptr;
 }
 
 int TForm1::sidePanelWidth() const

@@ -17,6 +17,7 @@ class QToolButton;
 namespace kestrava {
 
 class CloseCommands;
+class CommandSet;
 class DocumentSlots;
 class Editor;
 class FileCommands;
@@ -52,6 +53,7 @@ public:
     CloseCommands &closing() { return *m_closing; }
     WindowState &state() { return *m_state; }
     QAction *action(const char *name) const;
+    CommandSet &commands() { return *m_commands; }
 
     int sidePanelWidth() const;
     void setSidePanelWidth(int width);
@@ -97,6 +99,7 @@ private:
     FileCommands *m_files = nullptr;
     CloseCommands *m_closing = nullptr;
     WindowState *m_state = nullptr;
+    CommandSet *m_commands = nullptr;
     TForm2 *m_about = nullptr;
     TForm33 *m_documentList = nullptr;
 };

@@ -1,0 +1,162 @@
+#include "workspace/command_set.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace kestrava {
+namespace {
+
+enum Flags { Plain = 0, Checkable = 1, Checked = 2, Radio = 4 };
+
+struct CommandRow
+{
+    const char *name;
+    const char *text;
+    const char *shortcut;
+    int flags;
+    const char *group;  // radio group
+    const char *icon;   // themed icon name
+};
+
+constexpr CommandRow kCommands[] = {
+    {"Enregistrer1", "&Enregistrer", "Ctrl+S", Plain, "", "document-save"},
+    {"Enregistrersous1", "Enregistrer &sous...", "", Plain, "", "document-save-as"},
+    {"Toutenregistrer1", "&Tout enregistrer", "Ctrl+Shift+S", Plain, "", "document-save-all"},
+    {"Fermer1", "&Fermer", "Ctrl+F4", Plain, "", "document-close"},
+    {"FermerW", "Fermer", "Ctrl+W", Plain, "", ""},
+    {"Toutfermer1", "T&out fermer", "Ctrl+Shift+F4", Plain, "", ""},
+    {"Gestiondesfichiers1", "&Gestion des fichiers...", "", Plain, "", ""},
+    {"Quitter1", "&Quitter", "Ctrl+Alt+Q", Plain, "", "application-exit"},
+    {"Annuler1", "&Annuler", "Ctrl+Z", Plain, "", "edit-undo"},
+    {"Refaire1", "&Refaire", "Ctrl+Alt+Z", Plain, "", "edit-redo"},
+    {"Codecouleur1", "&Code couleur", "", Checkable | Checked, "", ""},
+    {"Lignesnumerotees1", "&Lignes numérotées", "", Checkable | Checked, "", ""},
+    {"Ligneverticale1", "Ligne &verticale", "", Checkable | Checked, "", ""},
+    {"Pleinecran1", "&Plein écran", "", Checkable, "", ""},
+    {"Explorateurdefichiers1", "&Explorateur de fichiers", "", Checkable | Checked, "", ""},
+    {"barreStandard", "Standard", "", Checkable | Checked, "", ""},
+    {"barreEdition", "Edition", "", Checkable | Checked, "", ""},
+    {"barreCode", "Code", "", Checkable | Checked, "", ""},
+    {"Classique1", "Classique", "", Radio | Checked, "onglets", ""},
+    {"Bouton1", "Bouton", "", Radio, "onglets", ""},
+    {"BoutonPlat1", "Bouton Plat", "", Radio, "onglets", ""},
+    {"Standard1", "Standard", "", Radio, "menus", ""},
+    {"XP1", "XP", "", Radio | Checked, "menus", ""},
+    {"Explorateur", "Explorateur", "", Plain, "", "view-list-tree"},
+    {"Apropos1", "A Propos...", "", Plain, "", "help-about"},
+};
+
+// Menus of the menu bar (in order), submenus and pop-up menus.
+struct MenuRow
+{
+    const char *name;
+    const char *text;
+    bool inMenuBar;
+};
+
+constexpr MenuRow kMenus[] = {
+    {"Fichier1", "&Fichier", true},
+    {"Edition1", "&Edition", true},
+    {"Affichage1", "&Affichage", true},
+    {"Aide1", "&?", true},
+    {"Barredoutils1", "&Barre d'outils", false},
+    {"Typedonglet1", "Type d'&onglet", false},
+    {"Typedemenu1", "Type de &menu", false},
+    {"Ajouterunemarque1", "Ajouter une marque", false},
+    {"Allerlamarque1", "Aller à la marque", false},
+    {"PopupMenu1", "", false},
+    {"mdipop", "", false},
+    {"maffiche", "", false},
+};
+
+// Where each command appears: a menu, submenu, pop-up menu or toolbar and, in order, its commands and
+// submenus; "-" is a separator.
+struct PlaceRow
+{
+    const char *container;
+    const char *items;
+};
+
+constexpr PlaceRow kPlaces[] = {
+    {"Fichier1", "Enregistrer1 Enregistrersous1 Toutenregistrer1 - Fermer1 Toutfermer1 Gestiondesfichiers1 - Quitter1"},
+    {"Edition1", "Annuler1 Refaire1"},
+    {"Affichage1", "Codecouleur1 Lignesnumerotees1 Ligneverticale1 Pleinecran1 - Explorateurdefichiers1 Barredoutils1 "
+                   "- Typedonglet1 Typedemenu1"},
+    {"Barredoutils1", "barreStandard barreEdition barreCode"},
+    {"maffiche", "barreStandard barreEdition barreCode"},
+    {"Typedonglet1", "Classique1 Bouton1 BoutonPlat1"},
+    {"Typedemenu1", "Standard1 XP1"},
+    {"Aide1", "Apropos1"},
+    {"PopupMenu1", "Annuler1 Refaire1 - Ajouterunemarque1 Allerlamarque1 - Fermer1"},
+    {"mdipop", "Enregistrer1 Enregistrersous1 - Fermer1"},
+    {"haut", "Enregistrer1 Toutenregistrer1 Annuler1 Refaire1"},
+    {"bas", "Explorateur"},
+};
+
+} // namespace
+
+CommandSet::CommandSet(QWidget *window, QMenuBar *bar, const QHash<QString, QToolBar *> &toolbars) : QObject(window)
+{
+    for (const MenuRow &row : kMenus) {
+        auto *item = new QMenu(QString::fromUtf8(row.text), window);
+        item->setObjectName(QLatin1String(row.name));
+        m_menus.insert(item->objectName(), item);
+        if (row.inMenuBar)
+            bar->addMenu(item);
+    }
+
+    QHash<QString, QActionGroup *> groups;
+    for (const CommandRow &row : kCommands) {
+        auto *item = new QAction(QString::fromUtf8(row.text), window);
+        item->setObjectName(QLatin1String(row.name));
+        if (*row.shortcut)
+            item->setShortcut(QKeySequence(QLatin1String(row.shortcut)));
+        if (*row.icon)
+            item->setIcon(QIcon::fromTheme(QLatin1String(row.icon)));
+        item->setCheckable(row.flags & (Checkable | Radio));
+        item->setChecked(row.flags & Checked);
+        if (*row.group) {
+            QActionGroup *&group = groups[QLatin1String(row.group)];
+            if (!group)
+                group = new QActionGroup(window);
+            group->addAction(item);
+        }
+        // Shortcuts work with the menus closed, and for commands shown nowhere (Ctrl+W).
+        window->addAction(item);
+        m_actions.insert(item->objectName(), item);
+    }
+
+    for (const PlaceRow &row : kPlaces) {
+        const QString container = QLatin1String(row.container);
+        QMenu *menu = m_menus.value(container);
+        QToolBar *toolbar = toolbars.value(container);
+        Q_ASSERT(menu || toolbar);
+        for (const QString &name : QString::fromLatin1(row.items).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (name == QLatin1String("-")) {
+                menu ? menu->addSeparator() : toolbar->addSeparator();
+            } else if (QMenu *sub = m_menus.value(name)) {
+                menu->addMenu(sub);
+            } else if (QAction *item = m_actions.value(name); menu) {
+                menu->addAction(item);
+            } else {
+                toolbar->addAction(item);
+                // A toolbar button is named after its command: "bouton" + the command's name.
+                toolbar->widgetForAction(item)->setObjectName(QStringLiteral("bouton") + name);
+            }
+        }
+    }
+}
+
+void CommandSet::bind(const QString &name, const std::function<void()> &handler)
+{
+    QAction *item = m_actions.value(name);
+    Q_ASSERT_X(item, "CommandSet::bind", qPrintable(name));
+    if (item)
+        connect(item, &QAction::triggered, this, handler);
+}
+
+} // namespace kestrava
