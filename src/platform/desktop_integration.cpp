@@ -18,10 +18,11 @@ const QString mimePackageName = QStringLiteral("kestrava-project.xml");
 
 // The types Kestrava edits, for "Open with" menus; the project type first.
 const char *const editedTypes[] = {
-    projectMimeType,       "text/html",        "application/xhtml+xml", "text/css",
-    "text/javascript",     "application/javascript", "application/x-php", "text/x-php",
-    "application/json",    "application/xml",  "text/xml",              "image/svg+xml",
-    "text/markdown",       "text/plain",
+    projectMimeType,     "text/html",       "application/xhtml+xml",
+    "text/css",          "text/javascript", "application/javascript",
+    "application/x-php", "text/x-php",      "application/json",
+    "application/xml",   "text/xml",        "image/svg+xml",
+    "text/markdown",     "text/plain",
 };
 
 QByteArray contentOf(const QString &path)
@@ -109,21 +110,21 @@ QByteArray desktopEntry(const QString &programPath)
     for (const char *type : editedTypes)
         mimeTypes += QLatin1String(type) + QLatin1Char(';');
 
-    const QString text = QStringLiteral(
-            "[Desktop Entry]\n"
-            "Type=Application\n"
-            "Version=1.4\n"
-            "Name=Kestrava\n"
-            "GenericName=Éditeur web\n"
-            "Comment=Créer et modifier des pages web : HTML, CSS, JavaScript, PHP\n"
-            "Keywords=HTML;CSS;JavaScript;PHP;web;éditeur;site;\n"
-            "Exec=%1 %F\n"
-            "Icon=kestrava\n"
-            "Terminal=false\n"
-            "Categories=Development;TextEditor;WebDevelopment;\n"
-            "MimeType=%2\n"
-            "StartupNotify=true\n")
-                                 .arg(desktopExecArgument(programPath), mimeTypes);
+    const QString text =
+            QStringLiteral("[Desktop Entry]\n"
+                           "Type=Application\n"
+                           "Version=1.4\n"
+                           "Name=Kestrava\n"
+                           "GenericName=Éditeur web\n"
+                           "Comment=Créer et modifier des pages web : HTML, CSS, JavaScript, PHP\n"
+                           "Keywords=HTML;CSS;JavaScript;PHP;web;éditeur;site;\n"
+                           "Exec=%1 %F\n"
+                           "Icon=kestrava\n"
+                           "Terminal=false\n"
+                           "Categories=Development;TextEditor;WebDevelopment;\n"
+                           "MimeType=%2\n"
+                           "StartupNotify=true\n")
+                    .arg(desktopExecArgument(programPath), mimeTypes);
     return text.toUtf8();
 }
 
@@ -149,16 +150,15 @@ DesktopRegistration registerWithDesktop(const QString &programPath)
 
     QString error;
     bool entryChanged = false;
-    result.desktopEntryWritten =
-            updateFile(applications + QLatin1Char('/') + desktopFileName,
-                       desktopEntry(QFileInfo(programPath).absoluteFilePath()), &entryChanged, &error);
+    result.desktopEntryWritten = updateFile(applications + QLatin1Char('/') + desktopFileName,
+                                            desktopEntry(QFileInfo(programPath).absoluteFilePath()),
+                                            &entryChanged, &error);
     if (!result.desktopEntryWritten)
         result.errors.append(error);
 
     bool packageChanged = false;
-    result.mimePackageWritten =
-            updateFile(mime + QStringLiteral("/packages/") + mimePackageName, projectMimePackage(),
-                       &packageChanged, &error);
+    result.mimePackageWritten = updateFile(mime + QStringLiteral("/packages/") + mimePackageName,
+                                           projectMimePackage(), &packageChanged, &error);
     if (!result.mimePackageWritten)
         result.errors.append(error);
 

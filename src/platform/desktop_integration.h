@@ -12,9 +12,13 @@ namespace kestrava {
 
 struct DesktopRegistration
 {
-    bool desktopEntryWritten = false;   // $XDG_DATA_HOME/applications/kestrava.desktop is current
-    bool mimePackageWritten = false;    // $XDG_DATA_HOME/mime/packages/kestrava-project.xml too
-    bool defaultApplicationSet = false; // text/kvp=kestrava.desktop in $XDG_CONFIG_HOME/mimeapps.list
+    // Each true when the file is current afterwards, written now or already right:
+    // $XDG_DATA_HOME/applications/kestrava.desktop,
+    bool desktopEntryWritten = false;
+    // $XDG_DATA_HOME/mime/packages/kestrava-project.xml,
+    bool mimePackageWritten = false;
+    // text/kvp=kestrava.desktop in $XDG_CONFIG_HOME/mimeapps.list.
+    bool defaultApplicationSet = false;
     // The cache tools started (detached) because something changed, with their argument.
     QStringList toolsStarted;
     QStringList errors;

@@ -62,7 +62,8 @@ qint64 nanoseconds(const struct timespec &time)
 
 } // namespace
 
-IniFile::IniFile(const QString &path) : m_path(path)
+IniFile::IniFile(const QString &path)
+    : m_path(path)
 {
     load();
 }

@@ -55,10 +55,10 @@ private:
     enum class LineKind { Other, Section, Entry };
     struct Line
     {
-        QString text;   // without its line break
+        QString text; // without its line break
         QString ending; // "\n", "\r\n", "\r", or empty on a last line without one
         LineKind kind = LineKind::Other;
-        QString name;             // section or key name, trimmed
+        QString name; // section or key name, trimmed
         qsizetype valueStart = 0; // Entry: where the value starts in text
     };
     struct FileIdentity
@@ -68,7 +68,7 @@ private:
         ino_t inode = 0;
         off_t size = 0;
         qint64 modified = 0; // nanoseconds
-        qint64 changed = 0;  // nanoseconds
+        qint64 changed = 0; // nanoseconds
 
         friend bool operator==(const FileIdentity &, const FileIdentity &) = default;
     };

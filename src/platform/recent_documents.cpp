@@ -14,8 +14,10 @@
 namespace kestrava {
 namespace {
 
-const QString bookmarkNamespace = QStringLiteral("http://www.freedesktop.org/standards/desktop-bookmarks");
-const QString mimeNamespace = QStringLiteral("http://www.freedesktop.org/standards/shared-mime-info");
+const QString bookmarkNamespace =
+        QStringLiteral("http://www.freedesktop.org/standards/desktop-bookmarks");
+const QString mimeNamespace =
+        QStringLiteral("http://www.freedesktop.org/standards/shared-mime-info");
 const QString metadataOwner = QStringLiteral("http://freedesktop.org");
 const QString applicationName = QStringLiteral("Kestrava");
 const QString applicationExec = QStringLiteral("'kestrava %u'");
@@ -27,7 +29,8 @@ QString prefixFor(QDomElement &root, const QString &namespaceUri, const QString 
     const QDomNamedNodeMap attributes = root.attributes();
     for (int i = 0; i < attributes.count(); ++i) {
         const QDomAttr attribute = attributes.item(i).toAttr();
-        if (attribute.name().startsWith(QLatin1String("xmlns:")) && attribute.value() == namespaceUri)
+        if (attribute.name().startsWith(QLatin1String("xmlns:"))
+            && attribute.value() == namespaceUri)
             return attribute.name().mid(6);
     }
     QString prefix = preferred;
@@ -158,7 +161,8 @@ bool addRecentDocument(const QString &path, const QString &mimeType, QString *er
     }
     if (!mimeType.isEmpty() || !mime.hasAttribute(QStringLiteral("type")))
         mime.setAttribute(QStringLiteral("type"),
-                          mimeType.isEmpty() ? QStringLiteral("application/octet-stream") : mimeType);
+                          mimeType.isEmpty() ? QStringLiteral("application/octet-stream")
+                                             : mimeType);
 
     QDomElement applications =
             ensureChild(document, metadata, bookmarkPrefix + QStringLiteral(":applications"));

@@ -365,9 +365,8 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
     QByteArray tempName;
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {
-        tempName = QFile::encodeName(
-                folder + QStringLiteral("/.kestrava-save-")
-                + QString::number(QRandomGenerator::global()->generate(), 16));
+        tempName = QFile::encodeName(folder + QStringLiteral("/.kestrava-save-")
+                                     + QString::number(QRandomGenerator::global()->generate(), 16));
         // A new file gets the usual 0666 less the umask; an existing one its own mode below.
         fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                     exists ? 0600 : 0666);

@@ -17,7 +17,8 @@ struct TextFormat
 {
     TextEncoding encoding = TextEncoding::Utf8;
     bool bom = false;
-    // The line ending for text Kestrava inserts; the document's own line breaks are never converted.
+    // The line ending for text Kestrava inserts; the document's own line breaks are never
+    // converted.
     LineEnding lineEnding = LineEnding::Lf;
 
     friend bool operator==(const TextFormat &, const TextFormat &) = default;

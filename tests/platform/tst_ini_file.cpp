@@ -46,7 +46,8 @@ ino_t inodeOf(const QString &path)
 class Unwritable
 {
 public:
-    explicit Unwritable(const QString &path) : m_path(QFile::encodeName(path))
+    explicit Unwritable(const QString &path)
+        : m_path(QFile::encodeName(path))
     {
         if (::geteuid() != 0) {
             struct stat st;
@@ -94,26 +95,26 @@ private:
 
 // A project file as people write them by hand: odd spacing, duplicates, comments, stray lines,
 // a value full of characters other formats would interpret, and no final line break.
-const QByteArray project =
-        "; Kestrava project\n"
-        "[Projet]\n"
-        "Nom=Mon site\n"
-        "Racine = /home/l\xC3\xA9" "a/site  \n"
-        "  Encodage=UTF-8\n"
-        "\n"
-        "[FTP]\n"
-        "Hote=ftp.example.org\n"
-        "Port=21\n"
-        "port=2121\n"
-        "Commande=a=b \"c\" \\d %PATH% ;x\n"
-        "# note\n"
-        "not a key line\n"
-        "=no key\n"
-        "\n"
-        "\n"
-        "[projet]\n"
-        "Nom=hidden duplicate section\n"
-        "Extra=only in the duplicate";
+const QByteArray project = "; Kestrava project\n"
+                           "[Projet]\n"
+                           "Nom=Mon site\n"
+                           "Racine = /home/l\xC3\xA9"
+                           "a/site  \n"
+                           "  Encodage=UTF-8\n"
+                           "\n"
+                           "[FTP]\n"
+                           "Hote=ftp.example.org\n"
+                           "Port=21\n"
+                           "port=2121\n"
+                           "Commande=a=b \"c\" \\d %PATH% ;x\n"
+                           "# note\n"
+                           "not a key line\n"
+                           "=no key\n"
+                           "\n"
+                           "\n"
+                           "[projet]\n"
+                           "Nom=hidden duplicate section\n"
+                           "Extra=only in the duplicate";
 
 enum class Operation { Write, EraseSection, DeleteKey };
 enum class Blocker { ReadOnlyFolder, ReadOnlyFile, MissingFolder };
@@ -164,6 +165,7 @@ void TestIniFile::init()
 
 void TestIniFile::lookup_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("expected");
@@ -183,6 +185,7 @@ void TestIniFile::lookup_data()
     QTest::newRow("key outside any section") << "" << "; Kestrava project" << "<default>";
     QTest::newRow("missing key") << "FTP" << "Utilisateur" << "<default>";
     QTest::newRow("missing section") << "Serveur" << "Nom" << "<default>";
+    // clang-format on
 }
 
 void TestIniFile::lookup()
@@ -198,6 +201,7 @@ void TestIniFile::lookup()
 
 void TestIniFile::readInteger_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("value"); // empty: the key is missing
     QTest::addColumn<int>("expected");
 
@@ -212,6 +216,7 @@ void TestIniFile::readInteger_data()
     QTest::newRow("missing key is the default") << QByteArray() << 99;
     QTest::newRow("too large saturates") << QByteArray("Port=99999999999999999999") << INT_MAX;
     QTest::newRow("too small saturates") << QByteArray("Port=-99999999999") << INT_MIN;
+    // clang-format on
 }
 
 void TestIniFile::readInteger()
@@ -245,6 +250,7 @@ void TestIniFile::sectionsAndKeys()
 
 void TestIniFile::rawValuesRoundTrip_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("value");
     QTest::addColumn<QByteArray>("line"); // as it must appear in the file
     QTest::addColumn<QString>("readBack");
@@ -260,11 +266,13 @@ void TestIniFile::rawValuesRoundTrip_data()
     QTest::newRow("hash") << "#fff" << QByteArray("Valeur=#fff") << "#fff";
     QTest::newRow("list separators") << "a;b,c" << QByteArray("Valeur=a;b,c") << "a;b,c";
     QTest::newRow("brackets") << "[x]" << QByteArray("Valeur=[x]") << "[x]";
-    QTest::newRow("accents") << QString::fromUtf8("été €") << QByteArray("Valeur=\xC3\xA9t\xC3\xA9 \xE2\x82\xAC")
+    QTest::newRow("accents") << QString::fromUtf8("été €")
+                             << QByteArray("Valeur=\xC3\xA9t\xC3\xA9 \xE2\x82\xAC")
                              << QString::fromUtf8("été €");
     QTest::newRow("empty") << "" << QByteArray("Valeur=") << "";
     QTest::newRow("surrounding spaces dropped on reading, as Windows does")
             << "  x  " << QByteArray("Valeur=  x  ") << "x";
+    // clang-format on
 }
 
 void TestIniFile::rawValuesRoundTrip()
@@ -278,11 +286,13 @@ void TestIniFile::rawValuesRoundTrip()
              qPrintable(ini.errorString()));
     QVERIFY2(bytesOf(iniPath()).split('\n').contains(line), bytesOf(iniPath()).constData());
     QCOMPARE(ini.readString(QStringLiteral("FTP"), QStringLiteral("Valeur")), readBack);
-    QCOMPARE(IniFile(iniPath()).readString(QStringLiteral("FTP"), QStringLiteral("Valeur")), readBack);
+    QCOMPARE(IniFile(iniPath()).readString(QStringLiteral("FTP"), QStringLiteral("Valeur")),
+             readBack);
 }
 
 void TestIniFile::edits_data()
 {
+    // clang-format off
     QTest::addColumn<Operation>("operation");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
@@ -292,15 +302,18 @@ void TestIniFile::edits_data()
 
     const auto write = Operation::Write;
     QTest::newRow("change keeps spelling and spacing")
-            << write << "projet" << "RACINE" << "/srv/www" << QByteArray("Racine = /home/l\xC3\xA9" "a/site  \n")
+            << write << "projet" << "RACINE" << "/srv/www"
+            << QByteArray("Racine = /home/l\xC3\xA9" "a/site  \n")
             << QByteArray("Racine = /srv/www\n");
     QTest::newRow("change keeps indentation") << write << "Projet" << "Encodage" << "ISO-8859-1"
                                               << QByteArray("  Encodage=UTF-8\n")
                                               << QByteArray("  Encodage=ISO-8859-1\n");
     QTest::newRow("change of a duplicate key changes the first")
-            << write << "FTP" << "port" << "22" << QByteArray("Port=21\n") << QByteArray("Port=22\n");
+            << write << "FTP" << "port" << "22"
+            << QByteArray("Port=21\n") << QByteArray("Port=22\n");
     QTest::newRow("new key before the blank lines")
-            << write << "Projet" << "Auteur" << "L\xC3\xA9" "a" << QByteArray("  Encodage=UTF-8\n\n")
+            << write << "Projet" << "Auteur" << "L\xC3\xA9" "a"
+            << QByteArray("  Encodage=UTF-8\n\n")
             << QByteArray("  Encodage=UTF-8\nAuteur=L\xC3\xA9" "a\n\n");
     QTest::newRow("new key after stray lines")
             << write << "ftp" << "Passif" << "1" << QByteArray("=no key\n\n\n[projet]")
@@ -329,12 +342,13 @@ void TestIniFile::edits_data()
             << Operation::DeleteKey << "ftp" << "PORT" << "" << QByteArray("Port=21\nport=2121\n")
             << QByteArray();
     QTest::newRow("delete leaves the other sections alone")
-            << Operation::DeleteKey << "Projet" << "Nom" << "" << QByteArray("[Projet]\nNom=Mon site\n")
-            << QByteArray("[Projet]\n");
+            << Operation::DeleteKey << "Projet" << "Nom" << ""
+            << QByteArray("[Projet]\nNom=Mon site\n") << QByteArray("[Projet]\n");
     QTest::newRow("deleting a missing key changes nothing")
             << Operation::DeleteKey << "FTP" << "Absent" << "" << QByteArray() << QByteArray();
     QTest::newRow("erasing a missing section changes nothing")
             << Operation::EraseSection << "Absent" << "" << "" << QByteArray() << QByteArray();
+    // clang-format on
 }
 
 void TestIniFile::edits()
@@ -390,6 +404,7 @@ void TestIniFile::unchangedValueWritesNothing()
 
 void TestIniFile::formatKept_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("original");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
@@ -407,13 +422,16 @@ void TestIniFile::formatKept_data()
     QTest::newRow("bom kept") << QByteArray("\xEF\xBB\xBF[a]\nx=1\n") << "y" << "2"
                               << QByteArray("\xEF\xBB\xBF[a]\nx=1\ny=2\n");
     QTest::newRow("windows-1252 stays windows-1252")
-            << QByteArray("[a]\r\nnom=\xE9t\xE9\r\n") << "ville" << QString::fromUtf8("Besançon €")
+            << QByteArray("[a]\r\nnom=\xE9t\xE9\r\n") << "ville"
+            << QString::fromUtf8("Besançon €")
             << QByteArray("[a]\r\nnom=\xE9t\xE9\r\nville=Besan\xE7on \x80\r\n");
     QTest::newRow("windows-1252 that cannot hold the value becomes utf-8")
             << QByteArray("[a]\nnom=\xE9t\xE9\n") << "ville" << QString::fromUtf8("東京")
             << QByteArray("[a]\nnom=\xC3\xA9t\xC3\xA9\nville=\xE6\x9D\xB1\xE4\xBA\xAC\n");
-    QTest::newRow("empty file is utf-8 with lf") << QByteArray() << "ville" << QString::fromUtf8("Besançon")
-                                                 << QByteArray("[a]\nville=Besan\xC3\xA7on\n");
+    QTest::newRow("empty file is utf-8 with lf")
+            << QByteArray() << "ville" << QString::fromUtf8("Besançon")
+            << QByteArray("[a]\nville=Besan\xC3\xA7on\n");
+    // clang-format on
 }
 
 void TestIniFile::formatKept()
@@ -436,14 +454,19 @@ void TestIniFile::externalChangesKept()
     IniFile ours(iniPath());
     QVERIFY(ours.writeString(QStringLiteral("FTP"), QStringLiteral("Port"), QStringLiteral("22")));
     IniFile theirs(iniPath());
-    QVERIFY(theirs.writeString(QStringLiteral("FTP"), QStringLiteral("Hote"), QStringLiteral("example.net")));
+    QVERIFY(theirs.writeString(QStringLiteral("FTP"), QStringLiteral("Hote"),
+                               QStringLiteral("example.net")));
     QVERIFY(ours.writeString(QStringLiteral("FTP"), QStringLiteral("Passif"), QStringLiteral("1")));
 
     const IniFile result(iniPath());
-    QCOMPARE(result.readString(QStringLiteral("FTP"), QStringLiteral("Hote")), QStringLiteral("example.net"));
-    QCOMPARE(result.readString(QStringLiteral("FTP"), QStringLiteral("Port")), QStringLiteral("22"));
-    QCOMPARE(result.readString(QStringLiteral("FTP"), QStringLiteral("Passif")), QStringLiteral("1"));
-    QCOMPARE(ours.readString(QStringLiteral("FTP"), QStringLiteral("Hote")), QStringLiteral("example.net"));
+    QCOMPARE(result.readString(QStringLiteral("FTP"), QStringLiteral("Hote")),
+             QStringLiteral("example.net"));
+    QCOMPARE(result.readString(QStringLiteral("FTP"), QStringLiteral("Port")),
+             QStringLiteral("22"));
+    QCOMPARE(result.readString(QStringLiteral("FTP"), QStringLiteral("Passif")),
+             QStringLiteral("1"));
+    QCOMPARE(ours.readString(QStringLiteral("FTP"), QStringLiteral("Hote")),
+             QStringLiteral("example.net"));
 
     // The first write made a missing file; a program then created it before the second write.
     const QString fresh = m_dir->filePath(QStringLiteral("fresh.ini"));
@@ -455,6 +478,7 @@ void TestIniFile::externalChangesKept()
 
 void TestIniFile::invalidNamesRefused_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
@@ -469,6 +493,7 @@ void TestIniFile::invalidNamesRefused_data()
     QTest::newRow("key with surrounding spaces") << "FTP" << " k" << "v";
     QTest::newRow("line feed in value") << "FTP" << "k" << "a\nb";
     QTest::newRow("carriage return in value") << "FTP" << "k" << "a\rb";
+    // clang-format on
 }
 
 void TestIniFile::invalidNamesRefused()
@@ -485,10 +510,12 @@ void TestIniFile::invalidNamesRefused()
 
 void TestIniFile::failedWriteLosesNothing_data()
 {
+    // clang-format off
     QTest::addColumn<Blocker>("blocker");
     QTest::newRow("read-only folder") << Blocker::ReadOnlyFolder;
     QTest::newRow("read-only file") << Blocker::ReadOnlyFile;
     QTest::newRow("missing folder") << Blocker::MissingFolder;
+    // clang-format on
 }
 
 void TestIniFile::failedWriteLosesNothing()
@@ -514,7 +541,8 @@ void TestIniFile::failedWriteLosesNothing()
     IniFile ini(path);
     const QStringList sectionsBefore = ini.sections();
     QVERIFY(!ini.writeString(QStringLiteral("FTP"), QStringLiteral("Port"), QStringLiteral("22")));
-    QVERIFY2(ini.errorString().contains(QDir::toNativeSeparators(path)), qPrintable(ini.errorString()));
+    QVERIFY2(ini.errorString().contains(QDir::toNativeSeparators(path)),
+             qPrintable(ini.errorString()));
     QVERIFY(!ini.writeString(QStringLiteral("Nouveau"), QStringLiteral("k"), QStringLiteral("v")));
     if (blocker != Blocker::MissingFolder) { // there, the file is empty: nothing to remove
         QVERIFY(!ini.eraseSection(QStringLiteral("Projet")));
@@ -532,14 +560,17 @@ void TestIniFile::failedWriteLosesNothing()
 
     // Once the file can be written, only the new change goes in.
     if (blocker != Blocker::MissingFolder) {
-        QVERIFY2(ini.writeString(QStringLiteral("FTP"), QStringLiteral("Passif"), QStringLiteral("1")),
+        QVERIFY2(ini.writeString(QStringLiteral("FTP"), QStringLiteral("Passif"),
+                                 QStringLiteral("1")),
                  qPrintable(ini.errorString()));
         QVERIFY(ini.errorString().isEmpty());
         const IniFile result(iniPath());
-        QCOMPARE(result.readString(QStringLiteral("FTP"), QStringLiteral("Port")), QStringLiteral("21"));
+        QCOMPARE(result.readString(QStringLiteral("FTP"), QStringLiteral("Port")),
+                 QStringLiteral("21"));
         QVERIFY(result.sectionExists(QStringLiteral("Projet")));
         QVERIFY(!result.sectionExists(QStringLiteral("Nouveau")));
-        QCOMPARE(result.readString(QStringLiteral("FTP"), QStringLiteral("Passif")), QStringLiteral("1"));
+        QCOMPARE(result.readString(QStringLiteral("FTP"), QStringLiteral("Passif")),
+                 QStringLiteral("1"));
     }
 }
 
@@ -549,7 +580,8 @@ void TestIniFile::unreadableFileIsNeverOverwritten()
     const QString path = m_dir->filePath(QStringLiteral("favoris.ini"));
     QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("favoris.ini/keep")));
     IniFile ini(path);
-    QVERIFY2(ini.errorString().contains(QDir::toNativeSeparators(path)), qPrintable(ini.errorString()));
+    QVERIFY2(ini.errorString().contains(QDir::toNativeSeparators(path)),
+             qPrintable(ini.errorString()));
     QVERIFY(!ini.writeString(QStringLiteral("Favoris"), QStringLiteral("1"), QStringLiteral("x")));
     QVERIFY(!ini.errorString().isEmpty());
     QVERIFY(QDir(path + QStringLiteral("/keep")).exists());
@@ -557,7 +589,8 @@ void TestIniFile::unreadableFileIsNeverOverwritten()
     // Once the real file is back, a write reads it first instead of writing from nothing.
     QVERIFY(QDir(path).removeRecursively());
     QVERIFY(putBytes(path, "[Favoris]\n1=/a.html\n"));
-    QVERIFY2(ini.writeString(QStringLiteral("Favoris"), QStringLiteral("2"), QStringLiteral("/b.html")),
+    QVERIFY2(ini.writeString(QStringLiteral("Favoris"), QStringLiteral("2"),
+                             QStringLiteral("/b.html")),
              qPrintable(ini.errorString()));
     QCOMPARE(bytesOf(path), QByteArray("[Favoris]\n1=/a.html\n2=/b.html\n"));
 }

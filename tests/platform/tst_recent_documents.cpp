@@ -68,12 +68,15 @@ Entry entryFor(const QString &listFile, const QString &href)
         QDomElement metadata = b.firstChildElement(QStringLiteral("info"))
                                        .firstChildElement(QStringLiteral("metadata"));
         while (!metadata.isNull()
-               && metadata.attribute(QStringLiteral("owner")) != QLatin1String("http://freedesktop.org"))
+               && metadata.attribute(QStringLiteral("owner"))
+                       != QLatin1String("http://freedesktop.org"))
             metadata = metadata.nextSiblingElement(QStringLiteral("metadata"));
-        const QDomNodeList types = metadata.elementsByTagNameNS(mimeNs, QStringLiteral("mime-type"));
+        const QDomNodeList types =
+                metadata.elementsByTagNameNS(mimeNs, QStringLiteral("mime-type"));
         if (types.size() == 1)
             entry.mimeType = types.at(0).toElement().attribute(QStringLiteral("type"));
-        const QDomNodeList apps = metadata.elementsByTagNameNS(bookmarkNs, QStringLiteral("application"));
+        const QDomNodeList apps =
+                metadata.elementsByTagNameNS(bookmarkNs, QStringLiteral("application"));
         for (int i = 0; i < apps.size(); ++i) {
             const QDomElement app = apps.at(i).toElement();
             if (app.parentNode().localName() != QLatin1String("applications")
@@ -120,7 +123,9 @@ const QByteArray othersList =
         "      xmlns:bm=\"http://www.freedesktop.org/standards/desktop-bookmarks\"\n"
         "      xmlns:mi=\"http://www.freedesktop.org/standards/shared-mime-info\"\n"
         ">\n"
-        "  <bookmark href=\"file:///home/lea/photo%20plage.png\" added=\"2024-01-02T10:00:00.000000Z\" modified=\"2024-01-02T10:00:00.000000Z\" visited=\"2024-01-02T10:00:00.000000Z\">\n"
+        "  <bookmark href=\"file:///home/lea/photo%20plage.png\" "
+        "added=\"2024-01-02T10:00:00.000000Z\" modified=\"2024-01-02T10:00:00.000000Z\" "
+        "visited=\"2024-01-02T10:00:00.000000Z\">\n"
         "    <title>Vacances</title>\n"
         "    <info>\n"
         "      <metadata owner=\"http://freedesktop.org\">\n"
@@ -129,18 +134,21 @@ const QByteArray othersList =
         "          <bm:group>Graphics</bm:group>\n"
         "        </bm:groups>\n"
         "        <bm:applications>\n"
-        "          <bm:application name=\"Image Viewer\" exec=\"&apos;viewer %u&apos;\" modified=\"2024-01-02T10:00:00.000000Z\" count=\"3\"/>\n"
+        "          <bm:application name=\"Image Viewer\" exec=\"&apos;viewer %u&apos;\" "
+        "modified=\"2024-01-02T10:00:00.000000Z\" count=\"3\"/>\n"
         "        </bm:applications>\n"
         "        <bm:private/>\n"
         "      </metadata>\n"
         "    </info>\n"
         "  </bookmark>\n"
-        "  <bookmark href=\"file:///srv/www/index.html\" added=\"2023-05-06T07:08:09.000000Z\" modified=\"2023-05-06T07:08:09.000000Z\" visited=\"2023-05-06T07:08:09.000000Z\">\n"
+        "  <bookmark href=\"file:///srv/www/index.html\" added=\"2023-05-06T07:08:09.000000Z\" "
+        "modified=\"2023-05-06T07:08:09.000000Z\" visited=\"2023-05-06T07:08:09.000000Z\">\n"
         "    <info>\n"
         "      <metadata owner=\"http://freedesktop.org\">\n"
         "        <mi:mime-type type=\"text/plain\"/>\n"
         "        <bm:applications>\n"
-        "          <bm:application name=\"Text Editor\" exec=\"&apos;textedit %u&apos;\" modified=\"2023-05-06T07:08:09.000000Z\" count=\"2\"/>\n"
+        "          <bm:application name=\"Text Editor\" exec=\"&apos;textedit %u&apos;\" "
+        "modified=\"2023-05-06T07:08:09.000000Z\" count=\"2\"/>\n"
         "        </bm:applications>\n"
         "      </metadata>\n"
         "      <metadata owner=\"http://example.org/other\">\n"
@@ -247,9 +255,11 @@ void TestRecentDocuments::othersEntriesKept()
     const QString index = QStringLiteral("file:///srv/www/index.html");
 
     QString error;
-    QVERIFY2(addRecentDocument(QStringLiteral("/srv/www/index.html"), QStringLiteral("text/html"), &error),
+    QVERIFY2(addRecentDocument(QStringLiteral("/srv/www/index.html"), QStringLiteral("text/html"),
+                               &error),
              qPrintable(error));
-    QVERIFY2(addRecentDocument(m_home.filePath(QStringLiteral("new.css")), QStringLiteral("text/css"), &error),
+    QVERIFY2(addRecentDocument(m_home.filePath(QStringLiteral("new.css")),
+                               QStringLiteral("text/css"), &error),
              qPrintable(error));
 
     const QByteArray result = bytesOf(listFile());
@@ -278,10 +288,13 @@ void TestRecentDocuments::othersEntriesKept()
 
 void TestRecentDocuments::malformedListLeftAlone_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("not xml") << QByteArray("recently used: index.html\n");
     QTest::newRow("cut short") << othersList.left(othersList.size() / 2);
-    QTest::newRow("another kind of xml") << QByteArray("<?xml version=\"1.0\"?>\n<html><body/></html>\n");
+    QTest::newRow("another kind of xml")
+            << QByteArray("<?xml version=\"1.0\"?>\n<html><body/></html>\n");
+    // clang-format on
 }
 
 void TestRecentDocuments::malformedListLeftAlone()
@@ -291,8 +304,8 @@ void TestRecentDocuments::malformedListLeftAlone()
     QVERIFY(putBytes(listFile(), content));
 
     QString error;
-    QVERIFY(!addRecentDocument(m_home.filePath(QStringLiteral("index.html")), QStringLiteral("text/html"),
-                               &error));
+    QVERIFY(!addRecentDocument(m_home.filePath(QStringLiteral("index.html")),
+                               QStringLiteral("text/html"), &error));
     QVERIFY2(error.contains(listFile()), qPrintable(error));
     QCOMPARE(bytesOf(listFile()), content);
     QCOMPARE(QDir(m_home.filePath(QStringLiteral("data")))

@@ -45,8 +45,8 @@ QByteArray linkText(const QString &link)
 // Every entry of a folder, hidden ones included: a leftover temporary file shows up here.
 QStringList entriesOf(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
+    return QDir(folder).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 mode_t modeOf(const QString &path)
@@ -62,7 +62,8 @@ mode_t modeOf(const QString &path)
 class Unwritable
 {
 public:
-    explicit Unwritable(const QString &path) : m_path(QFile::encodeName(path))
+    explicit Unwritable(const QString &path)
+        : m_path(QFile::encodeName(path))
     {
         if (::geteuid() != 0) {
             m_mode = modeOf(path);
@@ -107,8 +108,8 @@ private:
 };
 
 // The editor text of the Windows-1252 bytes 0x80-0x9F, written out as characters.
-const QString windows1252Controls = QString::fromUtf8(
-        "€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F\u0090‘’“”•–—˜™š›œ\u009DžŸ");
+const QString windows1252Controls =
+        QString::fromUtf8("€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F\u0090‘’“”•–—˜™š›œ\u009DžŸ");
 
 enum class Fault {
     MissingFolder,
@@ -164,6 +165,7 @@ void TestTextFile::init()
 
 void TestTextFile::roundTrip_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("fileBytes");
     QTest::addColumn<TextEncoding>("encoding");
     QTest::addColumn<bool>("bom");
@@ -172,14 +174,16 @@ void TestTextFile::roundTrip_data()
     const auto utf8 = TextEncoding::Utf8;
     const auto cp1252 = TextEncoding::Windows1252;
     QTest::newRow("empty file") << QByteArray() << utf8 << false << QByteArray();
-    QTest::newRow("no final line break") << QByteArray("a\nb") << utf8 << false << QByteArray("a\nb");
+    QTest::newRow("no final line break")
+            << QByteArray("a\nb") << utf8 << false << QByteArray("a\nb");
     QTest::newRow("utf-8") << QByteArray("caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80\n") << utf8
                            << false << QByteArray("caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80\n");
     QTest::newRow("utf-8 bom") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9\r\n") << utf8 << true
                                << QByteArray("caf\xC3\xA9\r\n");
     QTest::newRow("bom only") << QByteArray("\xEF\xBB\xBF") << utf8 << true << QByteArray();
     QTest::newRow("second bom is text")
-            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << utf8 << true << QByteArray("\xEF\xBB\xBFx");
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << utf8 << true
+            << QByteArray("\xEF\xBB\xBFx");
     QTest::newRow("nul in utf-8") << QByteArray("a\0b\n\0", 5) << utf8 << false
                                   << QByteArray("a\0b\n\0", 5);
     QTest::newRow("mixed line endings kept")
@@ -193,7 +197,8 @@ void TestTextFile::roundTrip_data()
     QTest::newRow("nul in 1252") << QByteArray("a\0\xE9", 3) << cp1252 << false
                                  << QByteArray("a\0\xC3\xA9", 4);
     QTest::newRow("truncated sequence")
-            << QByteArray("abc\xE2\x82") << cp1252 << false << QByteArray("abc\xC3\xA2\xE2\x80\x9A");
+            << QByteArray("abc\xE2\x82") << cp1252 << false
+            << QByteArray("abc\xC3\xA2\xE2\x80\x9A");
     QTest::newRow("overlong nul") << QByteArray("\xC0\x80") << cp1252 << false
                                   << QByteArray("\xC3\x80\xE2\x82\xAC");
     QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80") << cp1252 << false
@@ -220,6 +225,7 @@ void TestTextFile::roundTrip_data()
     const int repeats = 20 * 1024 * 1024 / fileLine.size();
     QTest::newRow("20 MB windows-1252") << fileLine.repeated(repeats) << cp1252 << false
                                         << editorLine.repeated(repeats);
+    // clang-format on
 }
 
 void TestTextFile::roundTrip()
@@ -274,6 +280,7 @@ void TestTextFile::allByteValuesDecodeAsWindows1252()
 
 void TestTextFile::lineEnding_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("fileBytes");
     QTest::addColumn<LineEnding>("expected");
 
@@ -292,6 +299,7 @@ void TestTextFile::lineEnding_data()
     QTest::newRow("cr at the very end") << QByteArray("a\r") << LineEnding::Cr;
     QTest::newRow("windows-1252 crlf") << QByteArray("\xE9\r\n\xE9\r\n") << LineEnding::CrLf;
     QTest::newRow("bom and crlf") << QByteArray("\xEF\xBB\xBFx\r\n") << LineEnding::CrLf;
+    // clang-format on
 }
 
 void TestTextFile::lineEnding()
@@ -303,6 +311,7 @@ void TestTextFile::lineEnding()
 
 void TestTextFile::lossless_data()
 {
+    // clang-format off
     QTest::addColumn<TextEncoding>("encoding");
     QTest::addColumn<QByteArray>("editorBytes");
     QTest::addColumn<QByteArray>("fileBytes");
@@ -325,6 +334,7 @@ void TestTextFile::lossless_data()
                                           << QByteArray("a?b") << false;
     QTest::newRow("utf-8 holds anything") << TextEncoding::Utf8 << QByteArray("\xF0\x9F\x98\x80")
                                           << QByteArray("\xF0\x9F\x98\x80") << true;
+    // clang-format on
 }
 
 void TestTextFile::lossless()
@@ -367,11 +377,13 @@ void TestTextFile::newFileGetsUmaskPermissions()
 
 void TestTextFile::permissionsKept_data()
 {
+    // clang-format off
     QTest::addColumn<uint>("mode");
     QTest::newRow("0600") << 0600u;
     QTest::newRow("0640") << 0640u;
     QTest::newRow("0664") << 0664u;
     QTest::newRow("0755 script") << 0755u;
+    // clang-format on
 }
 
 void TestTextFile::permissionsKept()
@@ -389,6 +401,7 @@ void TestTextFile::permissionsKept()
 
 void TestTextFile::symlinkTargetReplaced_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("linkTarget"); // as written in the link, relative to the folder
     QTest::addColumn<QString>("realFile");   // relative to the folder
     QTest::addColumn<bool>("chained");
@@ -397,6 +410,7 @@ void TestTextFile::symlinkTargetReplaced_data()
     QTest::newRow("link into another folder") << "site/real.html" << "site/real.html" << false;
     QTest::newRow("absolute link") << "%1/site/real.html" << "site/real.html" << false;
     QTest::newRow("link to a link") << "real.html" << "real.html" << true;
+    // clang-format on
 }
 
 void TestTextFile::symlinkTargetReplaced()
@@ -411,7 +425,9 @@ void TestTextFile::symlinkTargetReplaced()
     const QString real = path(realFile);
     QVERIFY(putBytes(real, "old"));
     const QString link = path(QStringLiteral("link.html"));
-    QCOMPARE(::symlink(QFile::encodeName(linkTarget).constData(), QFile::encodeName(link).constData()), 0);
+    QCOMPARE(::symlink(QFile::encodeName(linkTarget).constData(),
+                       QFile::encodeName(link).constData()),
+             0);
     QString opened = link;
     if (chained) {
         opened = path(QStringLiteral("outer.html"));
@@ -432,6 +448,7 @@ void TestTextFile::symlinkTargetReplaced()
 
 void TestTextFile::failedSaveKeepsOriginal_data()
 {
+    // clang-format off
     QTest::addColumn<Fault>("fault");
     QTest::newRow("missing folder") << Fault::MissingFolder;
     QTest::newRow("parent is a file") << Fault::ParentIsFile;
@@ -439,6 +456,7 @@ void TestTextFile::failedSaveKeepsOriginal_data()
     QTest::newRow("read-only folder") << Fault::ReadOnlyFolder;
     QTest::newRow("read-only file") << Fault::ReadOnlyFile;
     QTest::newRow("interrupted before rename") << Fault::InterruptedBeforeRename;
+    // clang-format on
 }
 
 void TestTextFile::failedSaveKeepsOriginal()
@@ -479,7 +497,8 @@ void TestTextFile::failedSaveKeepsOriginal()
             const QStringList entries = entriesOf(folder);
             for (const QString &entry : entries) {
                 if (entry != QLatin1String("index.html"))
-                    sawCompleteTemporary = bytesOf(folder + QLatin1Char('/') + entry) == replacement;
+                    sawCompleteTemporary =
+                            bytesOf(folder + QLatin1Char('/') + entry) == replacement;
             }
             originalUntouchedBeforeRename = bytesOf(document) == original;
             return false;
@@ -512,7 +531,8 @@ void TestTextFile::failedRenameRemovesTemporary()
     QVERIFY(putBytes(document, "old"));
     QString error;
     const bool saved = writeFileAtomically(document, "new", &error, [&] {
-        return QFile::remove(document) && QDir(m_dir->path()).mkpath(QStringLiteral("index.html/x"));
+        return QFile::remove(document)
+                && QDir(m_dir->path()).mkpath(QStringLiteral("index.html/x"));
     });
     QVERIFY(!saved);
     QVERIFY(!error.isEmpty());
