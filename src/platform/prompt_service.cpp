@@ -42,6 +42,13 @@ QFileDialog *fileDialog(QWidget *parent, const FileRequest &request)
     if (request.filterIndex >= 0 && request.filterIndex < request.filters.size())
         dialog->selectNameFilter(request.filters.at(request.filterIndex));
     dialog->setDefaultSuffix(request.defaultSuffix);
+    if (!request.filterSuffixes.isEmpty()) {
+        QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog, request](const QString &filter) {
+            const QString suffix = request.filterSuffixes.value(request.filters.indexOf(filter));
+            if (!suffix.isEmpty())
+                dialog->setDefaultSuffix(suffix);
+        });
+    }
     dialog->setLabelText(QFileDialog::Accept, QStringLiteral("OK"));
     dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Annuler"));
     return dialog;

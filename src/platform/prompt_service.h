@@ -25,6 +25,8 @@ struct FileRequest
     QStringList filters;     // "Fichiers HTML (*.htm *.html)", ...
     int filterIndex = 0;     // chosen filter, in and out
     QString defaultSuffix;   // added to a name typed without extension (save)
+    // Per filter: the default extension that choosing it sets (save); an empty entry keeps the current one.
+    QStringList filterSuffixes;
     bool multiple = false;   // several files (open)
 };
 

@@ -23,6 +23,15 @@ struct CommandRow
 };
 
 constexpr CommandRow kCommands[] = {
+    {"Nouveau1", "&Nouveau...", "Ctrl+N", Plain, "", "document-new"},
+    {"SpeedButton1", "Nouveau fichier html", "", Plain, "", "text-html"},
+    {"SpeedButton142", "Nouveau fichier", "", Plain, "", "document-new"},
+    {"Autres1", "Autres...", "", Plain, "", ""},
+    {"Ouvrir1", "&Ouvrir...", "Ctrl+O", Plain, "", "document-open"},
+    {"Fichiersrecents", "Fichiers récents", "", Plain, "", "document-open-recent"},
+    {"Viderlaliste1", "Vider la liste", "", Plain, "", ""},
+    {"Convertirunfichiertexte1", "&Convertir un fichier texte...", "", Plain, "", ""},
+    {"Insererunfichier1", "&Insérer un fichier...", "", Plain, "", "insert-text"},
     {"Enregistrer1", "&Enregistrer", "Ctrl+S", Plain, "", "document-save"},
     {"Enregistrersous1", "Enregistrer &sous...", "", Plain, "", "document-save-as"},
     {"Toutenregistrer1", "&Tout enregistrer", "Ctrl+Shift+S", Plain, "", "document-save-all"},
@@ -63,6 +72,11 @@ constexpr MenuRow kMenus[] = {
     {"Edition1", "&Edition", true},
     {"Affichage1", "&Affichage", true},
     {"Aide1", "&?", true},
+    {"Fichiersrecents1", "Fichiers &récents", false},
+    {"rec", "", false},
+    {"nouveaufichier", "", false},
+    {"Enregistrercommemodle1", "Enregistrer comme &modèle", false},
+    {"Enregistrercommemodle2", "Enregistrer comme modèle", false},
     {"Barredoutils1", "&Barre d'outils", false},
     {"Typedonglet1", "Type d'&onglet", false},
     {"Typedemenu1", "Type de &menu", false},
@@ -82,7 +96,9 @@ struct PlaceRow
 };
 
 constexpr PlaceRow kPlaces[] = {
-    {"Fichier1", "Enregistrer1 Enregistrersous1 Toutenregistrer1 - Fermer1 Toutfermer1 Gestiondesfichiers1 - Quitter1"},
+    {"Fichier1", "Nouveau1 Ouvrir1 Fichiersrecents1 - Enregistrer1 Enregistrersous1 Toutenregistrer1 "
+                 "Enregistrercommemodle1 - Convertirunfichiertexte1 Insererunfichier1 - Fermer1 Toutfermer1 "
+                 "Gestiondesfichiers1 - Quitter1"},
     {"Edition1", "Annuler1 Refaire1"},
     {"Affichage1", "Codecouleur1 Lignesnumerotees1 Ligneverticale1 Pleinecran1 - Explorateurdefichiers1 Barredoutils1 "
                    "- Typedonglet1 Typedemenu1"},
@@ -92,8 +108,8 @@ constexpr PlaceRow kPlaces[] = {
     {"Typedemenu1", "Standard1 XP1"},
     {"Aide1", "Apropos1"},
     {"PopupMenu1", "Annuler1 Refaire1 - Ajouterunemarque1 Allerlamarque1 - Fermer1"},
-    {"mdipop", "Enregistrer1 Enregistrersous1 - Fermer1"},
-    {"haut", "Enregistrer1 Toutenregistrer1 Annuler1 Refaire1"},
+    {"mdipop", "Enregistrer1 Enregistrersous1 Enregistrercommemodle2 - Fermer1"},
+    {"haut", "SpeedButton1 SpeedButton142 Ouvrir1 Fichiersrecents Enregistrer1 Annuler1 Refaire1 Toutenregistrer1"},
     {"bas", "Explorateur"},
 };
 
@@ -144,8 +160,10 @@ CommandSet::CommandSet(QWidget *window, QMenuBar *bar, const QHash<QString, QToo
                 menu->addAction(item);
             } else {
                 toolbar->addAction(item);
-                // A toolbar button is named after its command: "bouton" + the command's name.
-                toolbar->widgetForAction(item)->setObjectName(QStringLiteral("bouton") + name);
+                // A toolbar button is named after its command: "bouton" + the command's name, or the
+                // command's own name for the buttons that exist only on a toolbar ("SpeedButton1").
+                toolbar->widgetForAction(item)->setObjectName(
+                    name.startsWith(QLatin1String("SpeedButton")) ? name : QStringLiteral("bouton") + name);
             }
         }
     }

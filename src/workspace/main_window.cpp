@@ -9,6 +9,8 @@
 #include "workspace/document_list_dialog.h"
 #include "workspace/document_slots.h"
 #include "workspace/file_commands.h"
+#include "workspace/recent_files.h"
+#include "platform/text_file.h"
 #include "workspace/status_panels.h"
 #include "workspace/tool_band.h"
 #include "workspace/window_state.h"
@@ -16,6 +18,10 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -64,10 +70,15 @@ TForm1::TForm1(AppContext &context, int slotLimit, QWidget *parent) : QMainWindo
         refreshDocumentList();
     });
     connect(m_slots.get(), &DocumentSlots::released, this, [this] { refreshDocumentList(); });
-    connect(m_files, &FileCommands::saved, this, [this] {
+    connect(m_files, &FileCommands::saved, this, [this](int slot) {
         refreshDocumentCommands();
         refreshCaption();
+        if (slot == m_slots->activeSlot())
+            onActivated(slot);
     });
+    connect(m_files, &FileCommands::recentChanged, this, &TForm1::rebuildRecentMenus);
+    connect(m_files, &FileCommands::documentsOpened, this, &TForm1::afterOpening);
+    setAcceptDrops(true);
     connect(m_closing, &CloseCommands::closed, this, [this] {
         refreshCaption();
         refreshDocumentList();
@@ -174,6 +185,25 @@ void TForm1::buildCommands()
     const std::pair<const char *, const char *> tabStyles[] = {{"Classique1", "1"}, {"Bouton1", "2"}, {"BoutonPlat1", "3"}};
     for (const auto &[name, style] : tabStyles)
         m_commands->bind(QLatin1String(name), [this, style = style] { m_state->chooseTabStyle(QLatin1String(style)); });
+    m_commands->bind(QStringLiteral("Ouvrir1"), [this] { m_files->openWithDialog(); });
+    m_commands->bind(QStringLiteral("Viderlaliste1"), [this] { m_files->clearRecentFiles(); });
+    m_commands->bind(QStringLiteral("Convertirunfichiertexte1"), [this] { m_files->convertTextFile(); });
+    m_commands->bind(QStringLiteral("Insererunfichier1"), [this] { m_files->insertFile(); });
+    m_commands->bind(QStringLiteral("Fichiersrecents"), [this] {
+        // The toolbar button drops its menu down just under itself.
+        QWidget *button = control->haut->widgetForAction(action("Fichiersrecents"));
+        m_commands->menu(QStringLiteral("rec"))->popup(button->mapToGlobal(QPoint(-10, button->height())));
+    });
+    for (const char *container : {"Fichiersrecents1", "rec"}) {
+        QMenu *list = m_commands->menu(QLatin1String(container));
+        for (int k = 1; k <= RecentFiles::kSize; ++k) {
+            QAction *item = list->addAction(QString());
+            item->setObjectName(QLatin1String(container == std::string_view("rec") ? "rec" : "") + QStringLiteral("f%1").arg(k));
+            connect(item, &QAction::triggered, this, [this, k] { m_files->openRecent(k); });
+        }
+        list->addSeparator();
+        list->addAction(action("Viderlaliste1"));
+    }
     m_commands->bind(QStringLiteral("Standard1"), [this] { m_state->chooseMenuStyle(QStringLiteral("std")); });
     m_commands->bind(QStringLiteral("XP1"), [this] { m_state->chooseMenuStyle(QStringLiteral("xp")); });
     m_commands->bind(QStringLiteral("Explorateurdefichiers1"), [this] { m_state->toggleSidePanel(); });
@@ -225,7 +255,7 @@ void TForm1::startUp(const QString &argument)
     const QFileInfo file(argument);
     int slot = 0;
     if (!argument.isEmpty() && file.isFile())
-        slot = m_files->openFile(shell::absolutePath(argument));
+        slot = m_files->openOrActivate(shell::absolutePath(argument));
     if (slot == 0)
         m_files->newHtmlPage();
 
@@ -233,6 +263,7 @@ void TForm1::startUp(const QString &argument)
     m_state->restorePanels();
     m_state->applyWindowOptions();
     m_state->setViewChecks();
+    rebuildRecentMenus();
     refreshCaption();
 }
 
@@ -243,18 +274,12 @@ void TForm1::pickUpHandOver()
     if (!handed.isEmpty()) {
         key.write(QStringLiteral("instance"), QString());
         const QString path = shell::absolutePath(handed);
-        int found = 0;
-        for (int slot : m_slots->openSlots()) {
-            if (m_slots->path(slot) == path) {
-                found = slot;
-                break;
-            }
-        }
-        if (found)
-            m_slots->activate(found);
-        else if (QFileInfo(path).isFile())
-            m_files->openFile(path);
+        if (m_files->findOpenSlot(path) || QFileInfo(path).isFile())
+            m_files->openOrActivate(path);
     }
+    if (m_slots->isOpen(m_slots->activeSlot()))
+        m_files->checkDiskChange(m_slots->activeSlot());
+    rebuildRecentMenus();
     refreshCaption();
 }
 
@@ -272,6 +297,60 @@ void TForm1::onActivated(int slot)
     m_state->applyEditorSettings(m_slots->editor(slot));
     refreshCaption();
     refreshDocumentCommands();
+    const TextFormat format = m_slots->format(slot);
+    sb->setText(StatusPanels::Format, encodingName(format) + QStringLiteral(" · ") + lineEndingName(format.lineEnding));
+    // Deferred, so that the question comes after the switch to the document is complete.
+    QMetaObject::invokeMethod(this, [this, slot] {
+        if (slot == m_slots->activeSlot())
+            m_files->checkDiskChange(slot);
+    }, Qt::QueuedConnection);
+}
+
+void TForm1::afterOpening()
+{
+    if (Editor *editor = m_slots->activeEditor()) {
+        onActivated(m_slots->activeSlot());
+        editor->setFocus();
+    }
+    refreshDocumentList();
+}
+
+void TForm1::rebuildRecentMenus()
+{
+    const QStringList entries = m_files->recentFiles().entries();
+    for (const char *container : {"Fichiersrecents1", "rec"}) {
+        const QList<QAction *> items = m_commands->menu(QLatin1String(container))->actions();
+        for (int k = 1; k <= RecentFiles::kSize; ++k) {
+            const QString &path = entries.at(k - 1);
+            QAction *item = items.at(k - 1);
+            if (!path.isEmpty())
+                item->setText(RecentFiles::caption(k, path));
+            item->setVisible(k == 1 || !path.isEmpty());
+        }
+    }
+    // The first place decides the rest: with no recent file the submenu and its button go.
+    const bool any = !entries.first().isEmpty();
+    m_commands->menu(QStringLiteral("Fichiersrecents1"))->menuAction()->setVisible(any);
+    action("Fichiersrecents")->setEnabled(any);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent *event)
+{
+    QStringList paths;
+    for (const QUrl &url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    }
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    m_files->openDropped(paths);
 }
 
 void TForm1::refreshDocumentCommands()

@@ -83,6 +83,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void buildControls();
@@ -91,6 +93,8 @@ private:
     void refreshCaption();
     void onActivated(int slot);
     void refreshDocumentList();
+    void rebuildRecentMenus();
+    void afterOpening();
     void toggleToolbar(QWidget *toolbar);
     void setToolbarChecks();
 

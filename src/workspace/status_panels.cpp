@@ -4,7 +4,7 @@
 
 namespace kestrava {
 namespace {
-constexpr int kWidths[StatusPanels::Count] = {100, 350, 70, 40, 40, 40};
+constexpr int kWidths[StatusPanels::Count] = {100, 350, 70, 40, 40, 40, 120};
 }
 
 StatusPanels::StatusPanels(QWidget *parent) : QStatusBar(parent)
@@ -15,7 +15,8 @@ StatusPanels::StatusPanels(QWidget *parent) : QStatusBar(parent)
         auto *label = new QLabel(this);
         label->setObjectName(QStringLiteral("sb%1").arg(i));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setMinimumWidth(kWidths[i]);
+        // Panel 1 stretches: its width is the room the others leave, so it may shrink with the window.
+        label->setMinimumWidth(i == Path ? 60 : kWidths[i]);
         label->setAlignment(i == Line || i == Column ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
         // Panel 1 takes what the others leave: the window's width less about 300 pixels.
         addWidget(label, i == Path ? 1 : 0);

@@ -14,7 +14,8 @@ class StatusPanels : public QStatusBar
 {
     Q_OBJECT
 public:
-    enum Panel { Program = 0, Path = 1, Modified = 2, Mode = 3, Line = 4, Column = 5, Count = 6 };
+    // Panel 6 shows the active document's encoding and line ending.
+    enum Panel { Program = 0, Path = 1, Modified = 2, Mode = 3, Line = 4, Column = 5, Format = 6, Count = 7 };
 
     explicit StatusPanels(QWidget *parent = nullptr);
 

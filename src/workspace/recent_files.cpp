@@ -1,0 +1,43 @@
+#include "workspace/recent_files.h"
+
+namespace kestrava {
+namespace {
+QString name(int k)
+{
+    return QStringLiteral("f%1").arg(k);
+}
+} // namespace
+
+QStringList RecentFiles::entries() const
+{
+    QStringList list;
+    for (int k = 1; k <= kSize; ++k)
+        list.append(m_key.read(name(k)));
+    return list;
+}
+
+void RecentFiles::add(const QString &path) const
+{
+    const QStringList current = entries();
+    if (path.isEmpty() || current.contains(path))
+        return;
+    for (int k = kSize - 1; k >= 1; --k) {
+        if (!current.at(k - 1).isEmpty())
+            m_key.write(name(k + 1), current.at(k - 1));
+    }
+    m_key.write(name(1), path);
+}
+
+void RecentFiles::clear() const
+{
+    for (int k = kSize; k >= 1; --k)
+        m_key.write(name(k), QString());
+}
+
+QString RecentFiles::caption(int k, const QString &path)
+{
+    const QString prefix = k < 10 ? QStringLiteral("  &%1   ").arg(k) : QStringLiteral("1&0   ");
+    return prefix + path;
+}
+
+} // namespace kestrava
