@@ -170,6 +170,7 @@ void DocumentSlots::setFormat(int number, const TextFormat &format)
         entry->format = format;
         if (entry->editor)
             entry->editor->setLineEnding(format.lineEnding);
+        emit formatChanged(number);
     }
 }
 

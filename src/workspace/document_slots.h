@@ -71,6 +71,7 @@ signals:
     // The active editor's text, undo state or modified flag changed.
     void documentChanged();
     void caretMoved(int line, int column);
+    void formatChanged(int slot);
 
 private:
     void onCurrentTabChanged(int index);

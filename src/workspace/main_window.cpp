@@ -69,6 +69,10 @@ TForm1::TForm1(AppContext &context, int slotLimit, QWidget *parent) : QMainWindo
         });
         refreshDocumentList();
     });
+    connect(m_slots.get(), &DocumentSlots::formatChanged, this, [this](int slot) {
+        if (slot == m_slots->activeSlot())
+            showFormat(slot);
+    });
     connect(m_slots.get(), &DocumentSlots::released, this, [this] { refreshDocumentList(); });
     connect(m_files, &FileCommands::saved, this, [this](int slot) {
         refreshDocumentCommands();
@@ -297,13 +301,18 @@ void TForm1::onActivated(int slot)
     m_state->applyEditorSettings(m_slots->editor(slot));
     refreshCaption();
     refreshDocumentCommands();
-    const TextFormat format = m_slots->format(slot);
-    sb->setText(StatusPanels::Format, encodingName(format) + QStringLiteral(" · ") + lineEndingName(format.lineEnding));
+    showFormat(slot);
     // Deferred, so that the question comes after the switch to the document is complete.
     QMetaObject::invokeMethod(this, [this, slot] {
         if (slot == m_slots->activeSlot())
             m_files->checkDiskChange(slot);
     }, Qt::QueuedConnection);
+}
+
+void TForm1::showFormat(int slot)
+{
+    const TextFormat format = m_slots->format(slot);
+    sb->setText(StatusPanels::Format, encodingName(format) + QStringLiteral(" · ") + lineEndingName(format.lineEnding));
 }
 
 void TForm1::afterOpening()

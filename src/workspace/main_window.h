@@ -95,6 +95,7 @@ private:
     void refreshDocumentList();
     void rebuildRecentMenus();
     void afterOpening();
+    void showFormat(int slot);
     void toggleToolbar(QWidget *toolbar);
     void setToolbarChecks();
 

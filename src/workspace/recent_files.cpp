@@ -21,8 +21,10 @@ void RecentFiles::add(const QString &path) const
     const QStringList current = entries();
     if (path.isEmpty() || current.contains(path))
         return;
+    // Every place moves down, free ones too: a free place left by hand-editing must not leave a
+    // second copy of the path below it.
     for (int k = kSize - 1; k >= 1; --k) {
-        if (!current.at(k - 1).isEmpty())
+        if (current.at(k - 1) != current.at(k))
             m_key.write(name(k + 1), current.at(k - 1));
     }
     m_key.write(name(1), path);

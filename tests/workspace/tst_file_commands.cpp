@@ -1,0 +1,301 @@
+// Opening and saving documents: the dialogs, the recent-files list, dropped files, conversion and
+// insertion, the encoding kept on save, and files changed by another program.
+
+#include "platform/editor.h"
+#include "platform/text_file.h"
+#include "workbench.h"
+#include "workspace/command_set.h"
+#include "workspace/document_slots.h"
+#include "workspace/file_commands.h"
+#include "workspace/recent_files.h"
+#include "workspace/status_panels.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QTest>
+
+using namespace kestrava;
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+} // namespace
+
+class FileCommandsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_bench = std::make_unique<test::Workbench>();
+        m_files = &m_bench->window->files();
+        m_documents = &m_bench->window->documents();
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(m_bench->prompts.unexpected().isEmpty(), qPrintable(m_bench->prompts.unexpected().join('\n')));
+        m_bench.reset();
+    }
+
+    void openDialogActivatesOpenFilesAndOpensTheOthers()
+    {
+        const QString a = file("a.htm", "a"), b = file("b.php", "b"), c = file("c.css", "c");
+        QCOMPARE(m_files->openFile(b), 2);
+        m_documents->activate(1);
+        m_bench->prompts.answerFiles({a, b, c});
+        m_bench->window->action("Ouvrir1")->trigger();
+        QCOMPARE(m_documents->openSlots(), (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(m_documents->path(3), a);
+        QCOMPARE(m_documents->path(4), c);
+        QCOMPARE(m_documents->activeSlot(), 4);
+        // The open dialog offers its 23 types, on "Tous les fichiers supportés" at first.
+        const FileRequest asked = m_bench->prompts.asked().last().file;
+        QCOMPARE(asked.filters.size(), 23);
+        QCOMPARE(asked.filterIndex, 21);
+        QVERIFY(asked.multiple);
+        QVERIFY(asked.filters.at(0).startsWith("Fichiers html (.htm, *.html) (*.htm *.html *.vtml *.vtm)"));
+        QCOMPARE(asked.filters.at(2), QString("Fichiers cgi (*.cgi)"));
+        // The type chosen is kept for the rest of the run.
+        m_bench->prompts.answerFiles({}, 4);
+        m_files->openWithDialog();
+        m_bench->prompts.answerFiles({});
+        m_files->openWithDialog();
+        QCOMPARE(m_bench->prompts.asked().last().file.filterIndex, 4);
+    }
+
+    void recentList_data()
+    {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList ten = {"/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8", "/9", "/10"};
+        QTest::newRow("empty") << QStringList() << "/a" << QStringList{"/a"};
+        QTest::newRow("already fourth stays fourth") << ten << "/4" << ten;
+        QTest::newRow("new pushes the tenth out")
+            << ten << "/new" << QStringList{"/new", "/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8", "/9"};
+        QTest::newRow("case matters") << QStringList{"/A.htm"} << "/a.htm" << QStringList{"/a.htm", "/A.htm"};
+        // A free place moves down with the others, so no path is ever listed twice.
+        QTest::newRow("gap moves down") << QStringList{"/1", "", "/3"} << "/n" << QStringList{"/n", "/1", "", "/3"};
+    }
+
+    void recentList()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(QString, added);
+        QFETCH(QStringList, expected);
+        for (int k = 0; k < stored.size(); ++k)
+            m_bench->context.settings.write(QStringLiteral("f%1").arg(k + 1), stored.at(k));
+        const RecentFiles recent(m_bench->context.settings);
+        recent.add(added);
+        recent.add(added);
+        QStringList entries = recent.entries();
+        while (entries.size() > expected.size() && entries.last().isEmpty())
+            entries.removeLast();
+        QCOMPARE(entries, expected);
+    }
+
+    void recentMenusFollowTheList()
+    {
+        TForm1 &window = *m_bench->window;
+        QMenu *submenu = window.commands().menu("Fichiersrecents1");
+        QVERIFY(!submenu->menuAction()->isVisible());
+        QVERIFY(!window.action("Fichiersrecents")->isEnabled());
+        const QString a = file("a.htm", "a"), b = file("b.htm", "b");
+        m_bench->prompts.answerFiles({a, b});
+        window.action("Ouvrir1")->trigger();
+        QVERIFY(submenu->menuAction()->isVisible());
+        QVERIFY(window.action("Fichiersrecents")->isEnabled());
+        QCOMPARE(window.findChild<QAction *>("f1")->text(), "  &1   " + b);
+        QCOMPARE(window.findChild<QAction *>("recf2")->text(), "  &2   " + a);
+        QVERIFY(window.findChild<QAction *>("f2")->isVisible());
+        QVERIFY(!window.findChild<QAction *>("f3")->isVisible());
+        QCOMPARE(RecentFiles::caption(10, "/x"), QString("1&0   /x"));
+
+        // A file that no longer exists: a message, and the entry stays.
+        QVERIFY(QFile::remove(a));
+        m_bench->prompts.answer(Button::Ok);
+        window.findChild<QAction *>("f2")->trigger();
+        QCOMPARE(m_bench->prompts.asked().last().title, QString("Fichier inexistant"));
+        QCOMPARE(m_bench->prompts.asked().last().text, QString("Le fichier spécifié n'existe plus"));
+        QCOMPARE(m_files->recentFiles().entries().at(1), a);
+
+        // Opening an entry that is open activates its tab.
+        m_documents->activate(1);
+        window.findChild<QAction *>("f1")->trigger();
+        QCOMPARE(m_documents->path(m_documents->activeSlot()), b);
+        QCOMPARE(m_documents->openCount(), 3);
+
+        window.action("Viderlaliste1")->trigger();
+        QCOMPARE(m_files->recentFiles().entries(), QStringList(10, QString()));
+        QVERIFY(!submenu->menuAction()->isVisible());
+    }
+
+    void saveDialogFollowsTheMode_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("php") << "Php" << 1 << "page" << "page.php";
+        QTest::newRow("php3 keeps a typed extension") << "Php3" << 1 << "page.inc" << "page.inc";
+        QTest::newRow("wml documents") << "Wap" << 17 << "deck" << "deck.wml";
+        QTest::newRow("text") << "Txt" << 18 << "notes" << "notes.txt";
+        QTest::newRow("javascript") << "Script" << 10 << "app" << "app.js";
+        QTest::newRow("unknown word") << "Cfml5" << 0 << "x" << "x.htm";
+        // Python, Ini and Tcl types keep the default extension of the type chosen before.
+        QTest::newRow("python keeps the previous") << "Python" << 0 << "y" << "y.htm";
+    }
+
+    void saveDialogFollowsTheMode()
+    {
+        QFETCH(QString, mode);
+        QFETCH(int, type);
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        m_files->setModeProvider([mode] { return mode; });
+        m_bench->type("x");
+        m_bench->prompts.answerFiles({m_bench->home.path() + "/" + typed});
+        QVERIFY(m_files->save(1));
+        const FileRequest asked = m_bench->prompts.asked().last().file;
+        QCOMPARE(asked.filters.size(), 22);
+        QCOMPARE(asked.filterIndex, type);
+        QCOMPARE(m_documents->path(1), m_bench->home.path() + "/" + saved);
+        QVERIFY(QFile::exists(m_documents->path(1)));
+        QCOMPARE(m_files->recentFiles().entries().first(), m_documents->path(1));
+    }
+
+    void choosingATypeChangesTheDefaultExtension()
+    {
+        m_files->setModeProvider([] { return QStringLiteral("Php"); });
+        m_bench->type("x");
+        m_bench->prompts.answerFiles({m_bench->home.path() + "/notes"}, 18);  // "Fichier texte (*.txt)"
+        QVERIFY(m_files->saveAs(1));
+        QCOMPARE(m_documents->path(1), m_bench->home.path() + "/notes.txt");
+        // A Python document opens the dialog on the HTML type ("htm"); choosing "Fichier Python (*.py)"
+        // keeps that extension.
+        m_files->setModeProvider([] { return QStringLiteral("Python"); });
+        m_bench->prompts.answerFiles({m_bench->home.path() + "/other"}, 19);
+        QVERIFY(m_files->saveAs(1));
+        QCOMPARE(m_documents->path(1), m_bench->home.path() + "/other.htm");
+    }
+
+    void saveAllGoesOnAfterACancelledSave()
+    {
+        const QString a = file("a.htm", "a");
+        QCOMPARE(m_files->openFile(a), 2);
+        m_bench->type("A");
+        m_documents->activate(1);
+        m_bench->type("untitled");
+        m_bench->prompts.answerFiles({});  // the untitled document's dialog is cancelled
+        m_bench->window->action("Toutenregistrer1")->trigger();
+        QVERIFY(m_documents->isModified(1));
+        QVERIFY(!m_documents->isModified(2));
+        QCOMPARE(contents(a), QByteArray("Aa"));
+    }
+
+    void convertingATextFile()
+    {
+        const QString text = file("notes.txt", "a\r\nb\r\n");
+        m_bench->prompts.answerFiles({text});
+        m_bench->window->action("Convertirunfichiertexte1")->trigger();
+        QCOMPARE(m_bench->prompts.asked().last().file.filters, QStringList{"Fichier texte (*.txt)"});
+        const int slot = m_documents->activeSlot();
+        QCOMPARE(m_documents->path(slot), QString("Sans Titre.htm"));
+        QCOMPARE(m_documents->editor(slot)->text(),
+                 QString("<html>\n<head>\n      <title></title>\n</head>\n\n<body>\n\na<br>\nb<br>\n\n</body>\n\n</html>"));
+        QVERIFY(!m_documents->isModified(slot));
+    }
+
+    void insertingAFileAfterTheSelection()
+    {
+        const QString part = file("part.htm", "<b>\n</b>");
+        QCOMPARE(m_files->openFile(file("crlf.htm", "one\r\ntwo\r\n")), 2);
+        Editor *editor = m_documents->editor(2);
+        editor->setSelection(0, 0, 0, 3);
+        m_bench->prompts.answerFiles({part});
+        m_bench->window->action("Insererunfichier1")->trigger();
+        QCOMPARE(editor->rawBytes(), QByteArray("one<b>\r\n</b>\r\ntwo\r\n"));
+        editor->undo();
+        QCOMPARE(editor->rawBytes(), QByteArray("one\r\ntwo\r\n"));
+    }
+
+    void droppedFilesOpenEvenWhenOpen()
+    {
+        const QString a = file("a.htm", "a");
+        QCOMPARE(m_files->openFile(a), 2);
+        m_bench->prompts.answer(Button::Ok);
+        m_files->openDropped({a, m_bench->home.path() + "/missing.htm"});
+        QCOMPARE(m_documents->openSlots(), (QList<int>{1, 2, 3}));
+        QCOMPARE(m_documents->path(3), a);
+        QCOMPARE(m_bench->prompts.asked().last().text,
+                 "Impossible d'afficher le contenu du fichier " + m_bench->home.path() + "/missing.htm");
+    }
+
+    void unreadableFileLeavesNoSlot()
+    {
+        m_bench->prompts.answer(Button::Ok);
+        QCOMPARE(m_files->openFile(m_bench->home.path()), 0);
+        QCOMPARE(m_documents->openSlots(), QList<int>{1});
+        QVERIFY(m_bench->prompts.asked().last().text.startsWith("Impossible d'ouvrir le fichier"));
+    }
+
+    void encodingIsKeptAndShown()
+    {
+        const QString latin = file("latin.htm", "caf\xe9\r\n");
+        QCOMPARE(m_files->openFile(latin), 2);
+        QCOMPARE(m_bench->window->sb->text(StatusPanels::Format), QString("Windows-1252 · CRLF"));
+        m_documents->editor(2)->insert(QString::fromUtf8("été"));
+        QVERIFY(m_files->save(2));
+        QCOMPARE(contents(latin), QByteArray("\xe9t\xe9" "caf\xe9\r\n"));
+        // A character Windows-1252 cannot hold is never dropped: Kestrava offers UTF-8.
+        m_documents->editor(2)->insert(QString::fromUtf8("→"));
+        m_bench->prompts.answer(Button::Yes);
+        QVERIFY(m_files->save(2));
+        QCOMPARE(contents(latin), QByteArray("→\xc3\xa9t\xc3\xa9" "caf\xc3\xa9\r\n"));
+        QCOMPARE(m_bench->window->sb->text(StatusPanels::Format), QString("UTF-8 · CRLF"));
+    }
+
+    void fileChangedByAnotherProgram()
+    {
+        const QString page = file("page.htm", "old");
+        QCOMPARE(m_files->openFile(page), 2);
+        QVERIFY(writeFileAtomically(page, "new from elsewhere"));
+        // Saving over it asks first.
+        m_bench->type("mine ");
+        m_bench->prompts.answer(Button::No);
+        QVERIFY(!m_files->save(2));
+        QCOMPARE(contents(page), QByteArray("new from elsewhere"));
+        // Activating the document offers to reload it.
+        m_bench->prompts.answer(Button::Yes);
+        m_files->checkDiskChange(2);
+        QCOMPARE(m_documents->editor(2)->text(), QString("new from elsewhere"));
+        QVERIFY(!m_documents->isModified(2));
+        // Asked once per change.
+        m_files->checkDiskChange(2);
+        QCOMPARE(m_bench->prompts.pending(), 0);
+    }
+
+private:
+    QString file(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_bench->home.path() + "/" + name;
+        if (!writeFileAtomically(path, bytes))
+            qFatal("cannot write the fixture %s", qPrintable(path));
+        return path;
+    }
+
+    std::unique_ptr<test::Workbench> m_bench;
+    FileCommands *m_files = nullptr;
+    DocumentSlots *m_documents = nullptr;
+};
+
+QTEST_MAIN(FileCommandsTest)
+#include "tst_file_commands.moc"
