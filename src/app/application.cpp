@@ -5,6 +5,7 @@
 #include "app/window_creation.h"
 #include "platform/paths.h"
 #include "platform/prompt_service.h"
+#include "platform/resources.h"
 #include "platform/single_instance.h"
 #include "workspace/main_window.h"
 
@@ -30,6 +31,7 @@ void connectHandOver(SingleInstance &instance, TForm1 &window)
 int runKestrava(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    initResources();
     QApplication::setApplicationName(QStringLiteral("Kestrava"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kestrava"));
     QApplication::setDesktopFileName(QStringLiteral("kestrava"));

@@ -162,6 +162,15 @@ DesktopRegistration registerWithDesktop(const QString &programPath)
     if (!result.mimePackageWritten)
         result.errors.append(error);
 
+    // The icon the entry names, for a copy that was not installed system-wide.
+    QFile icon(QStringLiteral(":/icons/kestrava.svg"));
+    if (icon.open(QIODevice::ReadOnly)) {
+        bool iconChanged = false;
+        if (!updateFile(paths::dataHome() + QStringLiteral("/icons/hicolor/scalable/apps/kestrava.svg"), icon.readAll(),
+                        &iconChanged, &error))
+            result.errors.append(error);
+    }
+
     const QString configHome = paths::configHome();
     if (QDir().mkpath(configHome)) {
         IniFile mimeApps(configHome + QStringLiteral("/mimeapps.list"));

@@ -3,6 +3,7 @@
 #include "app/about_dialog.h"
 #include "platform/editor.h"
 #include "platform/prompt_service.h"
+#include "platform/resources.h"
 #include "platform/shell.h"
 #include "workspace/close_commands.h"
 #include "workspace/command_set.h"
@@ -34,12 +35,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-// The library's resources must be registered by hand: nothing else pulls them out of a static library.
-static void initResources()
-{
-    Q_INIT_RESOURCE(kestrava);
-}
 
 namespace kestrava {
 
