@@ -1,0 +1,158 @@
+#include "workspace/new_document_commands.h"
+
+#include "platform/editor.h"
+#include "platform/prompt_service.h"
+#include "workspace/command_set.h"
+#include "workspace/document_list_dialog.h"
+#include "workspace/document_slots.h"
+#include "workspace/file_commands.h"
+#include "workspace/main_window.h"
+#include "workspace/new_file_dialog.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+
+namespace kestrava {
+
+NewDocumentCommands::NewDocumentCommands(AppContext &context, FileCommands &files, CommandSet &commands,
+                                         TForm1 &window, TForm32 *dialog)
+    : QObject(&window), m_context(context), m_files(files), m_commands(commands), m_window(window)
+{
+    setObjectName(QStringLiteral("newDocuments"));
+    fillKindMenu();
+
+    // One action per template kind, shown in both "Enregistrer comme modèle" submenus.
+    QMenu *fileMenu = m_commands.menu(QStringLiteral("Enregistrercommemodle1"));
+    QMenu *tabMenu = m_commands.menu(QStringLiteral("Enregistrercommemodle2"));
+    for (const TemplateKind &kind : templateKinds()) {
+        auto *item = new QAction(QString::fromUtf8(kind.caption), this);
+        item->setObjectName(QLatin1String(kind.itemName));
+        fileMenu->addAction(item);
+        tabMenu->addAction(item);
+        connect(item, &QAction::triggered, this, [this, &kind] { saveAsTemplate(kind); });
+    }
+
+    m_commands.bind(QStringLiteral("Nouveau1"), [this] { Nouveau1Click(); });
+    m_commands.bind(QStringLiteral("SpeedButton1"), [this] { SpeedButton1Click(); });
+    m_commands.bind(QStringLiteral("SpeedButton142"), [this] { SpeedButton142Click(); });
+    m_commands.bind(QStringLiteral("Autres1"), [this] { Autres1Click(); });
+
+    // The toolbar button stays pressed while its menu is open.
+    connect(m_commands.menu(QStringLiteral("nouveaufichier")), &QMenu::aboutToHide, this, [this] {
+        if (auto *button = m_window.findChild<QToolButton *>(QStringLiteral("SpeedButton142")))
+            button->setDown(false);
+    });
+
+    setDialog(dialog);
+}
+
+void NewDocumentCommands::setDialog(TForm32 *dialog)
+{
+    m_dialog = dialog;
+    if (!m_dialog)
+        return;
+    m_dialog->setCreator([this](const DocumentKind &kind) { newDocument(kind); });
+    if (m_wizard)
+        m_dialog->setWizard(m_wizard);
+}
+
+void NewDocumentCommands::setWizard(std::function<void()> wizard)
+{
+    m_wizard = std::move(wizard);
+    if (m_dialog)
+        m_dialog->setWizard(m_wizard);
+    fillKindMenu();
+}
+
+void NewDocumentCommands::fillKindMenu()
+{
+    QMenu *menu = m_commands.menu(QStringLiteral("nouveaufichier"));
+    for (QAction *item : menu->actions()) {
+        menu->removeAction(item);
+        if (item->parent() == this)
+            delete item;
+    }
+    for (const DocumentKind &kind : documentKinds()) {
+        if (kind.opensWizard() && !m_wizard)
+            continue;
+        auto *item = new QAction(QString::fromUtf8(kind.menuCaption), this);
+        item->setObjectName(QLatin1String(kind.menuName));
+        menu->addAction(item);
+        connect(item, &QAction::triggered, this, [this, &kind] { newDocument(kind); });
+    }
+    menu->addAction(m_commands.action(QStringLiteral("Autres1")));
+}
+
+void NewDocumentCommands::refreshDocumentList()
+{
+    if (TForm33 *list = m_window.documentList())
+        list->refresh();
+}
+
+int NewDocumentCommands::newDocument(const DocumentKind &kind)
+{
+    if (kind.opensWizard()) {
+        if (m_wizard)
+            m_wizard();
+        refreshDocumentList();
+        return 0;
+    }
+    const int slot = m_files.newDocument(QString::fromUtf8(kind.documentName), QString::fromUtf8(kind.templateWord),
+                                         QString::fromUtf8(kind.defaultText));
+    refreshDocumentList();
+    return slot;
+}
+
+bool NewDocumentCommands::saveAsTemplate(const TemplateKind &kind)
+{
+    Editor *editor = m_window.documents().activeEditor();
+    if (!editor)
+        return false;
+    QString error;
+    if (!writeTemplate(m_context.dataDir, QString::fromUtf8(kind.word), editor->rawBytes(), &error)) {
+        m_context.prompts.message(&m_window, QStringLiteral("Kestrava"), error, MessageIcon::Error, Button::Ok);
+        return false;
+    }
+    m_context.prompts.message(&m_window, QStringLiteral("Modèle"), QString::fromUtf8(kind.message),
+                              MessageIcon::Information, Button::Ok);
+    return true;
+}
+
+void NewDocumentCommands::Nouveau1Click()
+{
+    if (!m_dialog)
+        return;
+    m_context.prompts.runDialog(m_dialog);
+    refreshDocumentList();
+}
+
+void NewDocumentCommands::SpeedButton1Click()
+{
+    newDocument(*documentKindByCaption(QStringLiteral("Standard")));
+}
+
+void NewDocumentCommands::SpeedButton142Click()
+{
+    QMenu *menu = m_commands.menu(QStringLiteral("nouveaufichier"));
+    auto *button = m_window.findChild<QToolButton *>(QStringLiteral("SpeedButton142"));
+    if (!button) {
+        menu->popup(m_window.mapToGlobal(QPoint(0, 0)));
+        return;
+    }
+    button->setDown(true);
+    menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+}
+
+void NewDocumentCommands::Autres1Click()
+{
+    const std::optional<QString> extension =
+        m_context.prompts.input(&m_window, QStringLiteral("Nouveau fichier"),
+                                QStringLiteral("Entrer l'extension du fichier (exemple : html)"), QString());
+    if (!extension || extension->isEmpty())
+        return;
+    m_files.newDocument(QStringLiteral("Sans Titre.") + *extension, QString(), QString());
+    refreshDocumentList();
+}
+
+} // namespace kestrava

@@ -1,0 +1,55 @@
+#pragma once
+// The main window's commands that create documents and save templates: "Nouveau...", the "Nouveau
+// fichier html" and "Nouveau fichier" toolbar buttons, the menu of kinds `nouveaufichier` with
+// "Autres...", and the two "Enregistrer comme modèle" submenus.
+
+#include "workspace/app_context.h"
+#include "workspace/templates.h"
+
+#include <QObject>
+#include <functional>
+
+class QAction;
+
+namespace kestrava {
+
+class CommandSet;
+class FileCommands;
+class TForm1;
+class TForm32;
+
+class NewDocumentCommands : public QObject
+{
+    Q_OBJECT
+public:
+    // Fills the menus and binds the commands; `dialog` may be null until the new-file window exists.
+    NewDocumentCommands(AppContext &context, FileCommands &files, CommandSet &commands, TForm1 &window,
+                        TForm32 *dialog);
+
+    void setDialog(TForm32 *dialog);
+    // The creation wizard; once given, the kind "Assistant" is offered in the menu and the dialog.
+    void setWizard(std::function<void()> wizard);
+
+    // A new untitled document of `kind`, from its template when the user saved one.
+    int newDocument(const DocumentKind &kind);
+    // Writes the active document's text as the template of `kind` and says so.
+    bool saveAsTemplate(const TemplateKind &kind);
+
+    void Nouveau1Click();
+    void SpeedButton1Click();
+    void SpeedButton142Click();
+    void Autres1Click();
+
+private:
+    void fillKindMenu();
+    void refreshDocumentList();
+
+    AppContext &m_context;
+    FileCommands &m_files;
+    CommandSet &m_commands;
+    TForm1 &m_window;
+    TForm32 *m_dialog = nullptr;
+    std::function<void()> m_wizard;
+};
+
+} // namespace kestrava
