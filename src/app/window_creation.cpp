@@ -4,6 +4,8 @@
 #include "platform/paths.h"
 #include "workspace/document_list_dialog.h"
 #include "workspace/main_window.h"
+#include "workspace/new_document_commands.h"
+#include "workspace/new_file_dialog.h"
 
 namespace kestrava {
 namespace {
@@ -17,6 +19,10 @@ struct WindowStep
 // In creation order; the main window (TForm1) comes first and is created by the caller.
 constexpr WindowStep kWindows[] = {
     {"TForm2", [](TForm1 &main) { main.setAboutBox(new TForm2(paths::settingsFile(), main.context().dataDir, &main)); }},
+    {"TForm32",
+     [](TForm1 &main) {
+         new NewDocumentCommands(main.context(), main.files(), main.commands(), main, new TForm32(main.context(), &main));
+     }},
     {"TForm33", [](TForm1 &main) { main.setDocumentList(new TForm33(main.documents(), main.closing(), &main)); }},
 };
 
