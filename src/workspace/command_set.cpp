@@ -57,6 +57,7 @@ constexpr CommandRow kCommands[] = {
     {"XP1", "XP", "", Radio | Checked, "menus", ""},
     {"Explorateur", "Explorateur", "", Plain, "", "view-list-tree"},
     {"Apropos1", "A Propos...", "", Plain, "", "help-about"},
+    {"Boutons1", "&Boutons personnalisés...", "", Plain, "", ""},
 };
 
 // Menus of the menu bar (in order), submenus and pop-up menus.
@@ -70,6 +71,7 @@ struct MenuRow
 constexpr MenuRow kMenus[] = {
     {"Fichier1", "&Fichier", true},
     {"Edition1", "&Edition", true},
+    {"Outils1", "&Outils", true},
     {"Html1", "&Html", true},
     {"Affichage1", "&Affichage", true},
     {"Aide1", "&?", true},
@@ -111,6 +113,7 @@ constexpr PlaceRow kPlaces[] = {
     {"Typedonglet1", "Classique1 Bouton1 BoutonPlat1"},
     {"Typedemenu1", "Standard1 XP1"},
     {"Aide1", "Apropos1"},
+    {"Outils1", "Boutons1"},
     {"PopupMenu1", "Balises1 Commentaires1 Instruction1 - Ajouterunemarque1 Allerlamarque1 - Annuler1 Refaire1 - Fermer1"},
     {"mdipop", "Enregistrer1 Enregistrersous1 Enregistrercommemodle2 - Fermer1"},
     {"haut", "SpeedButton1 SpeedButton142 Ouvrir1 Fichiersrecents Enregistrer1 Annuler1 Refaire1 Toutenregistrer1"},
