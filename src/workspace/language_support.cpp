@@ -1,0 +1,109 @@
+#include "workspace/language_support.h"
+
+#include "platform/editor.h"
+#include "workspace/completion_files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <Qsci/qscilexer.h>
+
+namespace kestrava {
+namespace {
+
+// The letters that open the PHP functions, in keyboard order.
+const char *const kPhpTriggers = "azertyuiopqsdfghjklmwxcvbn";
+
+bool switchOn(const SettingsKey &settings, const char *name)
+{
+    return settings.read(QLatin1String(name)) != QLatin1String("0");
+}
+
+} // namespace
+
+LanguageSupport::LanguageSupport(AppContext &context, QObject *parent)
+    : QObject(parent)
+    , m_context(context)
+    , m_completeH(QStringLiteral("Balises HTML"))
+    , m_completeP(QStringLiteral("Fonctions PHP"))
+{
+    m_completeH.setObjectName(QStringLiteral("completeH"));
+    m_completeP.setObjectName(QStringLiteral("completeP"));
+}
+
+QString LanguageSupport::correctionFolder() const
+{
+    return m_context.dataDir + QStringLiteral("/Corrections");
+}
+
+QString LanguageSupport::detect(Editor *editor, const QString &path, bool colourCoding)
+{
+    const ModeInfo mode = modeForPath(path);
+    if (!editor)
+        return mode.word;
+    setHighlighter(editor, colourCoding ? mode.highlighter : HighlighterKind::None);
+
+    m_completeH.attach(editor);
+    m_completeP.attach(editor);
+    const SettingsKey &settings = m_context.settings;
+    m_completeH.setTriggerCharacters(switchOn(settings, "BHTML") && mode.tagCompletion ? QStringLiteral("<")
+                                                                                         : QString());
+    m_completeP.setTriggerCharacters(switchOn(settings, "BPHP") && mode.phpCompletion ? QLatin1String(kPhpTriggers)
+                                                                                       : QString());
+
+    QDir().mkpath(correctionFolder());
+    if (!switchOn(settings, "CorrectionA")) {
+        m_correct.detach();
+    } else {
+        // A mode without a list, or whose list is missing, keeps the list loaded last.
+        if (!mode.correctionList.isEmpty()) {
+            const QString list = correctionFolder() + QLatin1Char('/') + mode.correctionList;
+            if (QFileInfo(list).isFile())
+                m_correct.loadFile(list);
+        }
+        m_correct.attach(editor);
+    }
+    return mode.word;
+}
+
+void LanguageSupport::setHighlighter(Editor *editor, HighlighterKind kind)
+{
+    QsciLexer *lexer = m_highlighters.lexer(kind);
+    if (editor->lexer() == lexer)
+        return;
+    const QFont font = m_font.value_or(editor->font());
+    if (lexer) {
+        m_highlighters.applyFont(kind, font);
+        editor->setLexer(lexer);
+    } else {
+        // Without a lexer Scintilla falls back to its own font: give the editor's back.
+        editor->setLexer(nullptr);
+        editor->setEditorFont(font.family(), font.pointSize());
+    }
+}
+
+void LanguageSupport::setPhpFunctions(QList<CompletionEntry> functions)
+{
+    m_completeP.setEntries(std::move(functions));
+}
+
+void LanguageSupport::loadHtmlList()
+{
+    ensureHtmlList(m_context.dataDir);
+    QList<CompletionEntry> entries;
+    for (const QString &tag : readListFile(htmlListPath(m_context.dataDir)))
+        entries.append({tag, tag});
+    m_completeH.setEntries(entries);
+}
+
+void LanguageSupport::loadColourSchemes()
+{
+    m_highlighters.loadSchemes(m_context.dataDir);
+}
+
+void LanguageSupport::applyFont(const QFont &font)
+{
+    m_font = font;
+    m_highlighters.applyFont(font);
+}
+
+} // namespace kestrava

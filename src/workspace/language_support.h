@@ -1,0 +1,63 @@
+#pragma once
+// What the main window needs to give the active document its language: the shared highlighters, the
+// two completion lists ("Balises HTML" and "Fonctions PHP") and automatic correction, set up for the
+// active editor from its path's mode and the switches "BHTML", "BPHP" and "CorrectionA".
+
+#include "platform/auto_correct.h"
+#include "platform/completion_list.h"
+#include "platform/highlighters.h"
+#include "workspace/app_context.h"
+#include "workspace/language_modes.h"
+
+#include <QFont>
+#include <QObject>
+
+#include <optional>
+
+namespace kestrava {
+
+class Editor;
+
+class LanguageSupport : public QObject
+{
+    Q_OBJECT
+public:
+    explicit LanguageSupport(AppContext &context, QObject *parent = nullptr);
+
+    // Gives `editor` (the active one) the mode of `path`: its highlighter (none when `colourCoding`
+    // is off or the mode has none), the completion triggers and the correction list, and returns the
+    // mode word for the status bar. The switches are read from the settings at each call. A null
+    // editor only gives the word.
+    QString detect(Editor *editor, const QString &path, bool colourCoding);
+
+    // The "Fonctions PHP" entries: "name (parameters)" shown, "name()" inserted.
+    void setPhpFunctions(QList<CompletionEntry> functions);
+    // Writes "html.kvl" when missing and gives its lines to "Balises HTML".
+    void loadHtmlList();
+    // Loads the colour scheme files of "couleurs" into the highlighters.
+    void loadColourSchemes();
+    // The editor font chosen by the user (family and size), for every style of every highlighter.
+    // Call it whenever the editors' font changes: an editor showing a highlighter reports the font
+    // it had before, so detect() uses the font given here once there is one.
+    void applyFont(const QFont &font);
+
+    // "<dataDir>/Corrections".
+    QString correctionFolder() const;
+
+    Highlighters &highlighters() { return m_highlighters; }
+    CompletionList &completeH() { return m_completeH; }
+    CompletionList &completeP() { return m_completeP; }
+    AutoCorrect &correction() { return m_correct; }
+
+private:
+    void setHighlighter(Editor *editor, HighlighterKind kind);
+
+    AppContext &m_context;
+    Highlighters m_highlighters;
+    CompletionList m_completeH;
+    CompletionList m_completeP;
+    AutoCorrect m_correct;
+    std::optional<QFont> m_font;
+};
+
+} // namespace kestrava
