@@ -1,6 +1,7 @@
 #include "app/window_creation.h"
 
 #include "app/about_dialog.h"
+#include "insertion/custom_button_commands.h"
 #include "platform/paths.h"
 #include "workspace/document_list_dialog.h"
 #include "workspace/main_window.h"
@@ -19,6 +20,8 @@ struct WindowStep
 // In creation order; the main window (TForm1) comes first and is created by the caller.
 constexpr WindowStep kWindows[] = {
     {"TForm2", [](TForm1 &main) { main.setAboutBox(new TForm2(paths::settingsFile(), main.context().dataDir, &main)); }},
+    // The custom buttons' dialogs TForm25 and TForm26, with the bar of the "Personnalisation" page.
+    {"TForm25", [](TForm1 &main) { new CustomButtonCommands(main); }},
     {"TForm32",
      [](TForm1 &main) {
          new NewDocumentCommands(main.context(), main.files(), main.commands(), main, new TForm32(main.context(), &main));

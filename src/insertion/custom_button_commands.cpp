@@ -1,0 +1,57 @@
+#include "insertion/custom_button_commands.h"
+
+#include "insertion/custom_button_dialog.h"
+#include "insertion/custom_button_list_dialog.h"
+#include "insertion/custom_buttons_bar.h"
+#include "insertion/snippet_insertion.h"
+#include "platform/paths.h"
+#include "workspace/command_set.h"
+#include "workspace/document_slots.h"
+#include "workspace/main_window.h"
+
+namespace kestrava {
+
+CustomButtonCommands::CustomButtonCommands(TForm1 &window) : QObject(&window), m_window(window)
+{
+    setObjectName(QStringLiteral("customButtons"));
+    m_bar = new CustomButtonsBar(&window);
+    // Not on screen until its page takes it in.
+    m_bar->hide();
+    m_editor = new TForm25(store(), window.context().prompts, &window);
+    m_list = new TForm26(store(), window.context().prompts, m_editor, &window);
+
+    connect(m_bar, &CustomButtonsBar::buttonClicked, this, &CustomButtonCommands::insertScript);
+    connect(m_bar, &CustomButtonsBar::customizeClicked, this, &CustomButtonCommands::Boutons1Click);
+    connect(m_editor, &TForm25::closed, this, &CustomButtonCommands::loadButtons);
+    connect(m_list, &TForm26::closed, this, &CustomButtonCommands::loadButtons);
+    window.commands().bind(QStringLiteral("Boutons1"), [this] { Boutons1Click(); });
+}
+
+CustomButtonStore CustomButtonCommands::store() const
+{
+    return CustomButtonStore(paths::configDir() + QStringLiteral("/Kestrava.ini"),
+        m_window.context().settings.subKey(QStringLiteral("Script")));
+}
+
+void CustomButtonCommands::loadButtons()
+{
+    m_bar->load(store().buttons());
+}
+
+void CustomButtonCommands::insertScript(int slot)
+{
+    QString text = store().button(slot).script;
+    if (text.isEmpty())
+        return;
+    // Texts typed on Windows hold CR LF; the insertion turns "\n" into the document's own line ending.
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    snippets::append(m_window.documents().activeEditor(), text);
+}
+
+void CustomButtonCommands::Boutons1Click()
+{
+    m_list->showList();
+}
+
+} // namespace kestrava

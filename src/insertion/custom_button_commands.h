@@ -1,0 +1,45 @@
+#pragma once
+// The main window's custom buttons: the bar of the code toolbar's "Personnalisation" page, the command
+// "&Boutons personnalisés..." and the two dialogs that edit the buttons. The bar is reloaded at start-up
+// and whenever one of the dialogs closes.
+
+#include "insertion/custom_buttons.h"
+
+#include <QObject>
+
+namespace kestrava {
+
+class CustomButtonsBar;
+class TForm1;
+class TForm25;
+class TForm26;
+
+class CustomButtonCommands : public QObject
+{
+    Q_OBJECT
+public:
+    // Creates the bar (a hidden child of `window` until placed on its page) and both dialogs, and binds
+    // "Boutons1". Found on the window by the objectName "customButtons".
+    explicit CustomButtonCommands(TForm1 &window);
+
+    // The definitions over Kestrava.ini and the settings sub-key "Script".
+    CustomButtonStore store() const;
+    CustomButtonsBar *bar() const { return m_bar; }
+    TForm25 *editorDialog() const { return m_editor; }
+    TForm26 *listDialog() const { return m_list; }
+
+    // Sets up B1 to B15 from the stored definitions: the start-up step, also run when a dialog closes.
+    void loadButtons();
+    // B1Click ... B15Click: writes the slot's text after the selection of the active document.
+    void insertScript(int slot);
+    // "&Boutons personnalisés..." and SpeedButton125: the list of buttons.
+    void Boutons1Click();
+
+private:
+    TForm1 &m_window;
+    CustomButtonsBar *m_bar = nullptr;
+    TForm25 *m_editor = nullptr;
+    TForm26 *m_list = nullptr;
+};
+
+} // namespace kestrava
