@@ -24,7 +24,7 @@ QList<Correction> parseCorrections(const QString &text)
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         if (equals <= 0)
             continue;
-        corrections.append({line.left(equals), line.mid(equals + 1)});
+        corrections.append({ line.left(equals), line.mid(equals + 1) });
     }
     return corrections;
 }

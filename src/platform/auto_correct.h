@@ -55,7 +55,7 @@ private:
     void onCharacterAdded(int character);
 
     QList<Correction> m_list;
-    QHash<QString, QString> m_byWord;  // lower-cased wrong word -> correction
+    QHash<QString, QString> m_byWord; // lower-cased wrong word -> correction
     QString m_file;
     QPointer<Editor> m_editor;
     QMetaObject::Connection m_connection;

@@ -18,9 +18,7 @@ bool isWordCharacter(QChar character)
 
 } // namespace
 
-CompletionList::CompletionList(const QString &title, QObject *parent) : QObject(parent), m_title(title)
-{
-}
+CompletionList::CompletionList(const QString &title, QObject *parent) : QObject(parent), m_title(title) { }
 
 void CompletionList::setEntries(QList<CompletionEntry> entries)
 {
@@ -38,7 +36,7 @@ void CompletionList::attach(Editor *editor)
     m_editor = editor;
     m_connections << connect(editor, &QsciScintillaBase::SCN_CHARADDED, this, &CompletionList::onCharacterAdded);
     m_connections << connect(editor, qOverload<const char *, int, int, int>(&QsciScintillaBase::SCN_AUTOCSELECTION),
-                             this, [this](const char *selection, int, int, int) { onSelection(selection); });
+        this, [this](const char *selection, int, int, int) { onSelection(selection); });
     m_connections << connect(editor, &QsciScintillaBase::SCN_AUTOCCANCELLED, this, [this] {
         m_start = -1;
         m_shown.clear();
@@ -130,7 +128,8 @@ QString CompletionList::typedSince(long start) const
 void CompletionList::open(long start)
 {
     const long caret = m_editor->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
-    const QList<CompletionEntry> found = caret < start ? QList<CompletionEntry>() : matching(m_entries, typedSince(start));
+    const QList<CompletionEntry> found
+        = caret < start ? QList<CompletionEntry>() : matching(m_entries, typedSince(start));
     if (found.isEmpty()) {
         close();
         return;

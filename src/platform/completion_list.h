@@ -15,8 +15,8 @@ class Editor;
 
 struct CompletionEntry
 {
-    QString shown;     // what the list shows: "substr (string, start, length)"
-    QString inserted;  // what goes into the document: "substr()"
+    QString shown; // what the list shows: "substr (string, start, length)"
+    QString inserted; // what goes into the document: "substr()"
 
     friend bool operator==(const CompletionEntry &, const CompletionEntry &) = default;
 };
@@ -67,7 +67,7 @@ private:
     QPointer<Editor> m_editor;
     QList<QMetaObject::Connection> m_connections;
     QList<CompletionEntry> m_shown;
-    long m_start = -1;  // where the text the list completes begins; -1 while closed
+    long m_start = -1; // where the text the list completes begins; -1 while closed
 };
 
 } // namespace kestrava

@@ -102,9 +102,9 @@ public:
 
 private:
     static constexpr int kKinds = int(HighlighterKind::Tcl) + 1;
-    std::array<QsciLexer *, kKinds> m_lexers{};
-    std::array<QFont, kKinds> m_fonts{};
-    std::array<bool, kKinds> m_fontSet{};
+    std::array<QsciLexer *, kKinds> m_lexers {};
+    std::array<QFont, kKinds> m_fonts {};
+    std::array<bool, kKinds> m_fontSet {};
 };
 
 } // namespace kestrava

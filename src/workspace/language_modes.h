@@ -11,11 +11,11 @@ namespace kestrava {
 
 struct ModeInfo
 {
-    QString word;              // empty for an extension in no row
+    QString word; // empty for an extension in no row
     HighlighterKind highlighter = HighlighterKind::Html;
-    bool tagCompletion = false;  // "<" pops up the tag list (while "BHTML" is on)
-    bool phpCompletion = false;  // letters pop up the PHP functions (while "BPHP" is on)
-    QString correctionList;      // file name in "Corrections", or empty
+    bool tagCompletion = false; // "<" pops up the tag list (while "BHTML" is on)
+    bool phpCompletion = false; // letters pop up the PHP functions (while "BPHP" is on)
+    QString correctionList; // file name in "Corrections", or empty
 };
 
 // The extension of the file-name part of `path`, from its last dot (dot included), lower-cased;

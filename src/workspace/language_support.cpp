@@ -21,10 +21,10 @@ bool switchOn(const SettingsKey &settings, const char *name)
 } // namespace
 
 LanguageSupport::LanguageSupport(AppContext &context, QObject *parent)
-    : QObject(parent)
-    , m_context(context)
-    , m_completeH(QStringLiteral("Balises HTML"))
-    , m_completeP(QStringLiteral("Fonctions PHP"))
+    : QObject(parent),
+      m_context(context),
+      m_completeH(QStringLiteral("Balises HTML")),
+      m_completeP(QStringLiteral("Fonctions PHP"))
 {
     m_completeH.setObjectName(QStringLiteral("completeH"));
     m_completeP.setObjectName(QStringLiteral("completeP"));
@@ -45,10 +45,10 @@ QString LanguageSupport::detect(Editor *editor, const QString &path, bool colour
     m_completeH.attach(editor);
     m_completeP.attach(editor);
     const SettingsKey &settings = m_context.settings;
-    m_completeH.setTriggerCharacters(switchOn(settings, "BHTML") && mode.tagCompletion ? QStringLiteral("<")
-                                                                                         : QString());
-    m_completeP.setTriggerCharacters(switchOn(settings, "BPHP") && mode.phpCompletion ? QLatin1String(kPhpTriggers)
-                                                                                       : QString());
+    m_completeH.setTriggerCharacters(
+        switchOn(settings, "BHTML") && mode.tagCompletion ? QStringLiteral("<") : QString());
+    m_completeP.setTriggerCharacters(
+        switchOn(settings, "BPHP") && mode.phpCompletion ? QLatin1String(kPhpTriggers) : QString());
 
     QDir().mkpath(correctionFolder());
     if (!switchOn(settings, "CorrectionA")) {
@@ -91,7 +91,7 @@ void LanguageSupport::loadHtmlList()
     ensureHtmlList(m_context.dataDir);
     QList<CompletionEntry> entries;
     for (const QString &tag : readListFile(htmlListPath(m_context.dataDir)))
-        entries.append({tag, tag});
+        entries.append({ tag, tag });
     m_completeH.setEntries(entries);
 }
 

@@ -18,9 +18,9 @@ struct Fixture
     {
         editor.show();
         editor.setFocus();
-        correct.setCorrections({{QStringLiteral("teh"), QStringLiteral("the")},
-                                {QStringLiteral("lenght"), QStringLiteral("length")},
-                                {QStringLiteral("<br>"), QStringLiteral("<br />")}});
+        correct.setCorrections(
+            { { QStringLiteral("teh"), QStringLiteral("the") }, { QStringLiteral("lenght"), QStringLiteral("length") },
+                { QStringLiteral("<br>"), QStringLiteral("<br />") } });
         correct.attach(&editor);
     }
 
@@ -40,16 +40,26 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<int>("corrections");
-        QTest::newRow("space") << "teh " << "the " << 1;
-        QTest::newRow("punctuation") << "teh." << "the." << 1;
-        QTest::newRow("upper case typed") << "TEH " << "the " << 1;
-        QTest::newRow("two words") << "teh lenght," << "the length," << 2;
-        QTest::newRow("after other text") << "(teh)" << "(the)" << 1;
-        QTest::newRow("not ended yet") << "teh" << "teh" << 0;
-        QTest::newRow("part of a longer word") << "xteh " << "xteh " << 0;
-        QTest::newRow("word not listed") << "the " << "the " << 0;
-        QTest::newRow("digits belong to the word") << "teh2 " << "teh2 " << 0;
-        QTest::newRow("only words are compared") << "<br> " << "<br> " << 0;
+        QTest::newRow("space") << "teh "
+                               << "the " << 1;
+        QTest::newRow("punctuation") << "teh."
+                                     << "the." << 1;
+        QTest::newRow("upper case typed") << "TEH "
+                                          << "the " << 1;
+        QTest::newRow("two words") << "teh lenght,"
+                                   << "the length," << 2;
+        QTest::newRow("after other text") << "(teh)"
+                                          << "(the)" << 1;
+        QTest::newRow("not ended yet") << "teh"
+                                       << "teh" << 0;
+        QTest::newRow("part of a longer word") << "xteh "
+                                               << "xteh " << 0;
+        QTest::newRow("word not listed") << "the "
+                                         << "the " << 0;
+        QTest::newRow("digits belong to the word") << "teh2 "
+                                                   << "teh2 " << 0;
+        QTest::newRow("only words are compared") << "<br> "
+                                                 << "<br> " << 0;
     }
 
     void endingAWordCorrectsIt()
@@ -109,12 +119,11 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QList<Correction>>("expected");
-        QTest::newRow("CR LF, blank and bad lines")
-            << "teh=the\r\n\r\nno equals sign\r\n=nothing\r\nadn=and\r\n"
-            << QList<Correction>{{"teh", "the"}, {"adn", "and"}};
-        QTest::newRow("first equals sign splits") << "a=b=c\n" << QList<Correction>{{"a", "b=c"}};
-        QTest::newRow("spaces are kept") << "ca va=ça va" << QList<Correction>{{"ca va", "ça va"}};
-        QTest::newRow("empty correction") << "x=\n" << QList<Correction>{{"x", ""}};
+        QTest::newRow("CR LF, blank and bad lines") << "teh=the\r\n\r\nno equals sign\r\n=nothing\r\nadn=and\r\n"
+                                                    << QList<Correction> { { "teh", "the" }, { "adn", "and" } };
+        QTest::newRow("first equals sign splits") << "a=b=c\n" << QList<Correction> { { "a", "b=c" } };
+        QTest::newRow("spaces are kept") << "ca va=ça va" << QList<Correction> { { "ca va", "ça va" } };
+        QTest::newRow("empty correction") << "x=\n" << QList<Correction> { { "x", "" } };
     }
 
     void parsingAList()
@@ -156,7 +165,7 @@ private slots:
     void theFirstEntryOfAWordWins()
     {
         AutoCorrect correct;
-        correct.setCorrections({{"Teh", "the"}, {"teh", "tea"}});
+        correct.setCorrections({ { "Teh", "the" }, { "teh", "tea" } });
         QCOMPARE(correct.correctionFor(QStringLiteral("teh")), QString("the"));
     }
 };

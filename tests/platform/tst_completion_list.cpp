@@ -14,17 +14,17 @@ namespace {
 QList<CompletionEntry> tags()
 {
     QList<CompletionEntry> entries;
-    for (const char *tag : {"<a>", "</a>", "<table>", "</table>", "<tt>", "</tt>", "<td>", "</td>"})
-        entries.append({QLatin1String(tag), QLatin1String(tag)});
+    for (const char *tag : { "<a>", "</a>", "<table>", "</table>", "<tt>", "</tt>", "<td>", "</td>" })
+        entries.append({ QLatin1String(tag), QLatin1String(tag) });
     return entries;
 }
 
 QList<CompletionEntry> functions()
 {
-    return {{QStringLiteral("strlen (string s)"), QStringLiteral("strlen()")},
-            {QStringLiteral("substr (string s, int start, int length = ?)"), QStringLiteral("substr()")},
-            {QStringLiteral("sort (array &a)"), QStringLiteral("sort()")},
-            {QStringLiteral("échapper (string s)"), QStringLiteral("échapper()")}};
+    return { { QStringLiteral("strlen (string s)"), QStringLiteral("strlen()") },
+        { QStringLiteral("substr (string s, int start, int length = ?)"), QStringLiteral("substr()") },
+        { QStringLiteral("sort (array &a)"), QStringLiteral("sort()") },
+        { QStringLiteral("échapper (string s)"), QStringLiteral("échapper()") } };
 }
 
 // Types text as keys; keyClicks only knows ASCII.
@@ -34,8 +34,8 @@ void type(QWidget *widget, const QString &text)
         if (character.unicode() < 128)
             QTest::keyClick(widget, character.toLatin1());
         else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(character.toUpper().unicode()), QString(character),
-                                Qt::NoModifier);
+            QTest::sendKeyEvent(
+                QTest::Click, widget, Qt::Key(character.toUpper().unicode()), QString(character), Qt::NoModifier);
     }
 }
 
@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(fixture.list.shownEntries(), tags());
         QTest::keyClicks(&fixture.editor, "/t");
         QCOMPARE(fixture.list.shownEntries(),
-                 (QList<CompletionEntry>{{"</table>", "</table>"}, {"</tt>", "</tt>"}, {"</td>", "</td>"}}));
+            (QList<CompletionEntry> { { "</table>", "</table>" }, { "</tt>", "</tt>" }, { "</td>", "</td>" } }));
         // Nothing starts with "</tx": the list closes and the typing stays.
         QTest::keyClicks(&fixture.editor, "x");
         QVERIFY(!fixture.list.isShowing());
@@ -136,10 +136,14 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("narrowed by letters") << "$n = sub" << "$n = substr()";
-        QTest::newRow("first of the letter") << "s" << "strlen()";
-        QTest::newRow("accented name") << "é" << "échapper()";
-        QTest::newRow("upper case typed") << "SO" << "sort()";
+        QTest::newRow("narrowed by letters") << "$n = sub"
+                                             << "$n = substr()";
+        QTest::newRow("first of the letter") << "s"
+                                             << "strlen()";
+        QTest::newRow("accented name") << "é"
+                                       << "échapper()";
+        QTest::newRow("upper case typed") << "SO"
+                                          << "sort()";
     }
 
     void functionsShowTheirParametersAndInsertTheirName()

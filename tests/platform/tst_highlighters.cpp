@@ -43,16 +43,15 @@ Snapshot snapshot(const QsciLexer &lexer)
     Snapshot styles;
     for (int style = 0; style < 256; ++style) {
         if (!lexer.description(style).isEmpty())
-            styles.insert(style, {lexer.color(style), lexer.paper(style), styleBits(lexer.font(style))});
+            styles.insert(style, { lexer.color(style), lexer.paper(style), styleBits(lexer.font(style)) });
     }
     return styles;
 }
 
 char *describe(const StyleState &state)
 {
-    return qstrdup(qPrintable(QStringLiteral("colour %1 paper %2 bits %3")
-                                  .arg(state.colour.name(), state.paper.name())
-                                  .arg(state.bits)));
+    return qstrdup(qPrintable(
+        QStringLiteral("colour %1 paper %2 bits %3").arg(state.colour.name(), state.paper.name()).arg(state.bits)));
 }
 
 } // namespace
@@ -70,19 +69,32 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("language");
         using K = HighlighterKind;
-        QTest::newRow("HTML") << K::Html << "Hhtml" << "HTML";
-        QTest::newRow("PHP") << K::Php << "Hphp" << "HTML";
-        QTest::newRow("VBScript") << K::VbScript << "Hvbs" << "VBScript";
-        QTest::newRow("Perl") << K::Perl << "Hperl" << "Perl";
-        QTest::newRow("Java") << K::Java << "Hjava" << "Java";
-        QTest::newRow("C++") << K::Cpp << "Hcpp" << "C++";
-        QTest::newRow("SQL") << K::Sql << "Hsql" << "SQL";
-        QTest::newRow("JavaScript") << K::JavaScript << "Hjs" << "JavaScript";
-        QTest::newRow("XML") << K::Xml << "Hxml" << "XML";
-        QTest::newRow("CSS") << K::Css << "Hcss" << "CSS";
-        QTest::newRow("Python") << K::Python << "Hpython" << "Python";
-        QTest::newRow("INI") << K::Ini << "Hini" << "Properties";
-        QTest::newRow("Tcl") << K::Tcl << "Htcl" << "TCL";
+        QTest::newRow("HTML") << K::Html << "Hhtml"
+                              << "HTML";
+        QTest::newRow("PHP") << K::Php << "Hphp"
+                             << "HTML";
+        QTest::newRow("VBScript") << K::VbScript << "Hvbs"
+                                  << "VBScript";
+        QTest::newRow("Perl") << K::Perl << "Hperl"
+                              << "Perl";
+        QTest::newRow("Java") << K::Java << "Hjava"
+                              << "Java";
+        QTest::newRow("C++") << K::Cpp << "Hcpp"
+                             << "C++";
+        QTest::newRow("SQL") << K::Sql << "Hsql"
+                             << "SQL";
+        QTest::newRow("JavaScript") << K::JavaScript << "Hjs"
+                                    << "JavaScript";
+        QTest::newRow("XML") << K::Xml << "Hxml"
+                             << "XML";
+        QTest::newRow("CSS") << K::Css << "Hcss"
+                             << "CSS";
+        QTest::newRow("Python") << K::Python << "Hpython"
+                                << "Python";
+        QTest::newRow("INI") << K::Ini << "Hini"
+                             << "Properties";
+        QTest::newRow("Tcl") << K::Tcl << "Htcl"
+                             << "TCL";
     }
 
     void eachKindHasItsNamedLexer()
@@ -153,14 +165,20 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("token");
         QTest::addColumn<int>("style");
-        QTest::newRow("VBScript keyword") << HighlighterKind::VbScript << "Dim x ' note" << "Dim" << 3;
-        QTest::newRow("VBScript comment") << HighlighterKind::VbScript << "Dim x ' note" << "' note" << 1;
-        QTest::newRow("VBScript string") << HighlighterKind::VbScript << "x = \"abc\"" << "\"abc\"" << 4;
-        QTest::newRow("JavaScript event name")
-            << HighlighterKind::JavaScript << "el.onclick = f;" << "onclick" << 16;
-        QTest::newRow("SQL data type") << HighlighterKind::Sql << "create table t (a smallmoney)" << "smallmoney" << 19;
-        QTest::newRow("SQL function") << HighlighterKind::Sql << "select count(*) from t" << "count" << 20;
-        QTest::newRow("PHP variable in a page") << HighlighterKind::Php << "<p><?php $nom = 1; ?>" << "$nom" << 123;
+        QTest::newRow("VBScript keyword") << HighlighterKind::VbScript << "Dim x ' note"
+                                          << "Dim" << 3;
+        QTest::newRow("VBScript comment") << HighlighterKind::VbScript << "Dim x ' note"
+                                          << "' note" << 1;
+        QTest::newRow("VBScript string") << HighlighterKind::VbScript << "x = \"abc\""
+                                         << "\"abc\"" << 4;
+        QTest::newRow("JavaScript event name") << HighlighterKind::JavaScript << "el.onclick = f;"
+                                               << "onclick" << 16;
+        QTest::newRow("SQL data type") << HighlighterKind::Sql << "create table t (a smallmoney)"
+                                       << "smallmoney" << 19;
+        QTest::newRow("SQL function") << HighlighterKind::Sql << "select count(*) from t"
+                                      << "count" << 20;
+        QTest::newRow("PHP variable in a page") << HighlighterKind::Php << "<p><?php $nom = 1; ?>"
+                                                << "$nom" << 123;
     }
 
     void ownLexersColourTheirLanguage()
@@ -228,7 +246,7 @@ private slots:
         // Every role of the palette a colour of its own, so a wrong role shows.
         QPalette palette;
         int shade = 1;
-        for (int g : {QPalette::Active, QPalette::Disabled, QPalette::Inactive}) {
+        for (int g : { QPalette::Active, QPalette::Disabled, QPalette::Inactive }) {
             for (int r = 0; r < QPalette::NColorRoles; ++r)
                 palette.setColor(QPalette::ColorGroup(g), QPalette::ColorRole(r), QColor::fromRgb(shade++, 7, 9));
         }
@@ -274,52 +292,44 @@ private slots:
         const QColor green(0, 128, 0);
         const QColor base = QGuiApplication::palette().color(QPalette::Active, QPalette::Base);
         const QColor text = QGuiApplication::palette().color(QPalette::Active, QPalette::Text);
-        QTest::newRow("Asp")
-            << HighlighterKind::VbScript
-            << QByteArray("[comment]\r\nBackground=536870911\r\nForeground=255\r\nStyle=3\r\n"
-                          "[String]\r\nForeground=16711680\r\nBackground=-2147483643\r\n"
-                          "[Reserved word]\r\nStyle=abc\r\nForeground=xyz\r\n"
-                          "[Bogus]\r\nForeground=255\r\n")
-            << QList<Change>{{1, red, Qt::white, 3},
-                             {4, blue, base, -1},
-                             {9, blue, base, -1},
-                             {3, text, {}, 0},
-                             {10, text, {}, 0},
-                             {11, text, {}, 0},
-                             {12, text, {}, 0}};
+        QTest::newRow("Asp") << HighlighterKind::VbScript
+                             << QByteArray("[comment]\r\nBackground=536870911\r\nForeground=255\r\nStyle=3\r\n"
+                                           "[String]\r\nForeground=16711680\r\nBackground=-2147483643\r\n"
+                                           "[Reserved word]\r\nStyle=abc\r\nForeground=xyz\r\n"
+                                           "[Bogus]\r\nForeground=255\r\n")
+                             << QList<Change> { { 1, red, Qt::white, 3 }, { 4, blue, base, -1 }, { 9, blue, base, -1 },
+                                    { 3, text, {}, 0 }, { 10, text, {}, 0 }, { 11, text, {}, 0 }, { 12, text, {}, 0 } };
         QTest::newRow("Php")
             << HighlighterKind::Php
             << QByteArray("[Variable]\nForeground=32768\n[STRING]\nStyle=8\n[Invalid symbol]\nForeground=255\n")
-            << QList<Change>{{123, green, {}, -1}, {126, green, {}, -1}, {119, {}, {}, 8}, {120, {}, {}, 8}};
+            << QList<Change> { { 123, green, {}, -1 }, { 126, green, {}, -1 }, { 119, {}, {}, 8 }, { 120, {}, {}, 8 } };
         QTest::newRow("Html: text wins over space")
             << HighlighterKind::Html
             << QByteArray("[Escape ampersand]\nForeground=65280\n[Text]\nBackground=65535\n"
                           "[Space]\nBackground=255\n")
-            << QList<Change>{{10, QColor(0, 255, 0), {}, -1},
-                             {0, {}, QColor(255, 255, 0), -1}};
+            << QList<Change> { { 10, QColor(0, 255, 0), {}, -1 }, { 0, {}, QColor(255, 255, 0), -1 } };
         QTest::newRow("Sql: sections without styles")
             << HighlighterKind::Sql
             << QByteArray("[Variable]\nForeground=255\n[Table name]\nForeground=255\n"
                           "[Comment]\nForeground=12632256\n")
-            << QList<Change>{{1, QColor(192, 192, 192), {}, -1}, {2, QColor(192, 192, 192), {}, -1},
-                             {3, QColor(192, 192, 192), {}, -1}, {13, QColor(192, 192, 192), {}, -1},
-                             {15, QColor(192, 192, 192), {}, -1}, {17, QColor(192, 192, 192), {}, -1},
-                             {18, QColor(192, 192, 192), {}, -1}};
+            << QList<Change> { { 1, QColor(192, 192, 192), {}, -1 }, { 2, QColor(192, 192, 192), {}, -1 },
+                   { 3, QColor(192, 192, 192), {}, -1 }, { 13, QColor(192, 192, 192), {}, -1 },
+                   { 15, QColor(192, 192, 192), {}, -1 }, { 17, QColor(192, 192, 192), {}, -1 },
+                   { 18, QColor(192, 192, 192), {}, -1 } };
         QTest::newRow("Perl: operator then symbol")
             << HighlighterKind::Perl << QByteArray("[Operator]\nStyle=0\n[Symbol]\nForeground=128\n")
-            << QList<Change>{{10, QColor(128, 0, 0), {}, 0}};
-        QTest::newRow("Css: key")
-            << HighlighterKind::Css << QByteArray("[Key]\nForeground=8388608\n")
-            << QList<Change>{{6, QColor(0, 0, 128), {}, -1},  {7, QColor(0, 0, 128), {}, -1},
-                             {11, QColor(0, 0, 128), {}, -1}, {12, QColor(0, 0, 128), {}, -1},
-                             {15, QColor(0, 0, 128), {}, -1}, {17, QColor(0, 0, 128), {}, -1},
-                             {19, QColor(0, 0, 128), {}, -1}, {22, QColor(0, 0, 128), {}, -1}};
+            << QList<Change> { { 10, QColor(128, 0, 0), {}, 0 } };
+        QTest::newRow("Css: key") << HighlighterKind::Css << QByteArray("[Key]\nForeground=8388608\n")
+                                  << QList<Change> { { 6, QColor(0, 0, 128), {}, -1 }, { 7, QColor(0, 0, 128), {}, -1 },
+                                         { 11, QColor(0, 0, 128), {}, -1 }, { 12, QColor(0, 0, 128), {}, -1 },
+                                         { 15, QColor(0, 0, 128), {}, -1 }, { 17, QColor(0, 0, 128), {}, -1 },
+                                         { 19, QColor(0, 0, 128), {}, -1 }, { 22, QColor(0, 0, 128), {}, -1 } };
         QTest::newRow("malformed file loads what it can")
             << HighlighterKind::VbScript
             << QByteArray("\xff\xfe junk\n=\n[Comment\nForeground=16711680\n[Comment]\nForeground=255\nStyle=\n"
                           "[Number]\n")
-            << QList<Change>{{1, red, {}, 0}};
-        QTest::newRow("empty file") << HighlighterKind::Html << QByteArray() << QList<Change>{};
+            << QList<Change> { { 1, red, {}, 0 } };
+        QTest::newRow("empty file") << HighlighterKind::Html << QByteArray() << QList<Change> {};
     }
 
     void schemeRecoloursExactlyItsStyles()
@@ -347,10 +357,10 @@ private slots:
         const Snapshot after = snapshot(*lexer);
         for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
             const StyleState actual = after.value(it.key());
-            QVERIFY2(actual == it.value(), qPrintable(QStringLiteral("style %1: %2 instead of %3")
-                                                          .arg(it.key())
-                                                          .arg(QString::fromLatin1(describe(actual)),
-                                                               QString::fromLatin1(describe(it.value())))));
+            QVERIFY2(actual == it.value(),
+                qPrintable(QStringLiteral("style %1: %2 instead of %3")
+                               .arg(it.key())
+                               .arg(QString::fromLatin1(describe(actual)), QString::fromLatin1(describe(it.value())))));
         }
     }
 
@@ -362,8 +372,8 @@ private slots:
             for (const SchemeAttribute &attribute : schemeAttributes(file.kind)) {
                 for (int style : attribute.styles)
                     QVERIFY2(!lexer->description(style).isEmpty(),
-                             qPrintable(file.word + QLatin1Char(' ') + attribute.name + QLatin1Char(' ')
-                                        + QString::number(style)));
+                        qPrintable(
+                            file.word + QLatin1Char(' ') + attribute.name + QLatin1Char(' ') + QString::number(style)));
             }
         }
     }
@@ -391,15 +401,14 @@ private slots:
             QVERIFY(snapshot(*highlighters.lexer(it.key())) == it.value());
 
         // "Asp.kvc" colours the VBScript lexer, "Sql.kvc" the SQL one; the other files are missing.
-        QVERIFY(writeFileAtomically(data.filePath(QStringLiteral("couleurs/Asp.kvc")),
-                                    "[Comment]\nForeground=255\n"));
-        QVERIFY(writeFileAtomically(data.filePath(QStringLiteral("couleurs/Sql.kvc")),
-                                    "[Reserved word]\nForeground=65280\n"));
+        QVERIFY(writeFileAtomically(data.filePath(QStringLiteral("couleurs/Asp.kvc")), "[Comment]\nForeground=255\n"));
+        QVERIFY(writeFileAtomically(
+            data.filePath(QStringLiteral("couleurs/Sql.kvc")), "[Reserved word]\nForeground=65280\n"));
         highlighters.loadSchemes(data.path());
         QCOMPARE(highlighters.lexer(HighlighterKind::VbScript)->color(1), QColor(255, 0, 0));
         QCOMPARE(highlighters.lexer(HighlighterKind::Sql)->color(5), QColor(0, 255, 0));
-        for (HighlighterKind kind : {HighlighterKind::Html, HighlighterKind::Php, HighlighterKind::Css,
-                                     HighlighterKind::Perl, HighlighterKind::Cpp})
+        for (HighlighterKind kind : { HighlighterKind::Html, HighlighterKind::Php, HighlighterKind::Css,
+                 HighlighterKind::Perl, HighlighterKind::Cpp })
             QVERIFY(snapshot(*highlighters.lexer(kind)) == before.value(kind));
     }
 

@@ -61,7 +61,7 @@ private slots:
         const QString path = data.filePath(QStringLiteral("html.kvl"));
         QVERIFY(writeFileAtomically(path, "<blink>\r\n\r\n<marquee>\r\n"));
         QVERIFY(ensureHtmlList(data.path()));
-        QCOMPARE(readListFile(path), (QStringList{"<blink>", "<marquee>"}));
+        QCOMPARE(readListFile(path), (QStringList { "<blink>", "<marquee>" }));
     }
 
     void anUnwritableFolderFailsWithAReason()
@@ -76,7 +76,7 @@ private slots:
         QTemporaryDir data;
         const QString path = data.filePath(QStringLiteral("php.kvl"));
         QVERIFY(writeFileAtomically(path, "\xe9t\xe9\rb"));
-        QCOMPARE(readListFile(path), (QStringList{"été", "b"}));
+        QCOMPARE(readListFile(path), (QStringList { "été", "b" }));
         QCOMPARE(readListFile(data.filePath(QStringLiteral("absent.kvl"))), QStringList());
     }
 };

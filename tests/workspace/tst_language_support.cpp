@@ -20,13 +20,13 @@ const QString kLetters = QStringLiteral("azertyuiopqsdfghjklmwxcvbn");
 
 struct Fixture
 {
-    Fixture() : context{SettingsKey(paths::settingsFile()), prompts, paths::dataDir()}, support(context)
+    Fixture() : context { SettingsKey(paths::settingsFile()), prompts, paths::dataDir() }, support(context)
     {
         editor.show();
         editor.setFocus();
         support.loadHtmlList();
-        support.setPhpFunctions({{QStringLiteral("strlen (string s)"), QStringLiteral("strlen()")},
-                                 {QStringLiteral("abs (number n)"), QStringLiteral("abs()")}});
+        support.setPhpFunctions({ { QStringLiteral("strlen (string s)"), QStringLiteral("strlen()") },
+            { QStringLiteral("abs (number n)"), QStringLiteral("abs()") } });
     }
 
     void set(const char *name, const char *value) { context.settings.write(QLatin1String(name), QLatin1String(value)); }
@@ -70,14 +70,22 @@ private slots:
         QTest::addColumn<bool>("colourCoding");
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("lexer");
-        QTest::newRow("upper-case extension") << "/site/INDEX.HTM" << true << "Html" << "Hhtml";
-        QTest::newRow(".php5") << "/site/a.php5" << true << "" << "Hhtml";
-        QTest::newRow(".inc") << "/site/a.inc" << true << "Inc" << "Hphp";
-        QTest::newRow(".cfm coloured as HTML") << "/site/a.cfm" << true << "Cfml" << "Hhtml";
-        QTest::newRow("ASP in VBScript") << "/site/a.asp" << true << "Asp" << "Hvbs";
-        QTest::newRow("untitled") << "Sans Titre" << true << "Html" << "Hhtml";
-        QTest::newRow("plain text") << "/site/notes.txt" << true << "Txt" << "";
-        QTest::newRow("colour coding off") << "/site/a.php" << false << "Php" << "";
+        QTest::newRow("upper-case extension") << "/site/INDEX.HTM" << true << "Html"
+                                              << "Hhtml";
+        QTest::newRow(".php5") << "/site/a.php5" << true << ""
+                               << "Hhtml";
+        QTest::newRow(".inc") << "/site/a.inc" << true << "Inc"
+                              << "Hphp";
+        QTest::newRow(".cfm coloured as HTML") << "/site/a.cfm" << true << "Cfml"
+                                               << "Hhtml";
+        QTest::newRow("ASP in VBScript") << "/site/a.asp" << true << "Asp"
+                                         << "Hvbs";
+        QTest::newRow("untitled") << "Sans Titre" << true << "Html"
+                                  << "Hhtml";
+        QTest::newRow("plain text") << "/site/notes.txt" << true << "Txt"
+                                    << "";
+        QTest::newRow("colour coding off") << "/site/a.php" << false << "Php"
+                                           << "";
     }
 
     void detectGivesTheWordAndTheHighlighter()
@@ -102,16 +110,53 @@ private slots:
         QTest::addColumn<QString>("bphp");
         QTest::addColumn<QString>("tagTriggers");
         QTest::addColumn<QString>("phpTriggers");
-        QTest::newRow(".inc, both on") << "/a.inc" << "1" << "1" << "<" << kLetters;
-        QTest::newRow("php, only tags") << "/a.php" << "1" << "0" << "<" << "";
-        QTest::newRow("php, only functions") << "/a.php4" << "0" << "1" << "" << kLetters;
-        QTest::newRow("switches absent are on") << "/a.php3" << "" << "" << "<" << kLetters;
-        QTest::newRow("html has no functions") << "/a.html" << "1" << "1" << "<" << "";
-        QTest::newRow("asp") << "/a.asp" << "1" << "1" << "<" << "";
-        QTest::newRow("xhtml") << "/a.xhtml" << "1" << "1" << "<" << "";
-        QTest::newRow("javascript has neither") << "/a.js" << "1" << "1" << "" << "";
-        QTest::newRow("cfml has neither") << "/a.cfm" << "1" << "1" << "" << "";
-        QTest::newRow(".php5 has neither") << "/a.php5" << "1" << "1" << "" << "";
+        QTest::newRow(".inc, both on") << "/a.inc"
+                                       << "1"
+                                       << "1"
+                                       << "<" << kLetters;
+        QTest::newRow("php, only tags") << "/a.php"
+                                        << "1"
+                                        << "0"
+                                        << "<"
+                                        << "";
+        QTest::newRow("php, only functions") << "/a.php4"
+                                             << "0"
+                                             << "1"
+                                             << "" << kLetters;
+        QTest::newRow("switches absent are on") << "/a.php3"
+                                                << ""
+                                                << ""
+                                                << "<" << kLetters;
+        QTest::newRow("html has no functions") << "/a.html"
+                                               << "1"
+                                               << "1"
+                                               << "<"
+                                               << "";
+        QTest::newRow("asp") << "/a.asp"
+                             << "1"
+                             << "1"
+                             << "<"
+                             << "";
+        QTest::newRow("xhtml") << "/a.xhtml"
+                               << "1"
+                               << "1"
+                               << "<"
+                               << "";
+        QTest::newRow("javascript has neither") << "/a.js"
+                                                << "1"
+                                                << "1"
+                                                << ""
+                                                << "";
+        QTest::newRow("cfml has neither") << "/a.cfm"
+                                          << "1"
+                                          << "1"
+                                          << ""
+                                          << "";
+        QTest::newRow(".php5 has neither") << "/a.php5"
+                                           << "1"
+                                           << "1"
+                                           << ""
+                                           << "";
     }
 
     void switchesDecideTheTriggers()
@@ -230,7 +275,7 @@ private slots:
         Fixture fixture;
         fixture.editor.setEditorFont(QStringLiteral("DejaVu Serif"), 15);
         fixture.support.detect(&fixture.editor, QStringLiteral("/a.php"), true);
-        for (int style : {0, 9, 121, 123})
+        for (int style : { 0, 9, 121, 123 })
             QCOMPARE(fixture.styleSize(style), 15);
         QCOMPARE(fixture.styleFont(121), QString("DejaVu Serif"));
         // Comments keep their slant in the user's font.
@@ -270,7 +315,7 @@ private slots:
         QVERIFY(QFileInfo::exists(fixture.context.dataDir + QStringLiteral("/html.kvl")));
         QVERIFY(writeFileAtomically(fixture.context.dataDir + QStringLiteral("/html.kvl"), "<blink>\n"));
         fixture.support.loadHtmlList();
-        QCOMPARE(fixture.support.completeH().entries(), (QList<CompletionEntry>{{"<blink>", "<blink>"}}));
+        QCOMPARE(fixture.support.completeH().entries(), (QList<CompletionEntry> { { "<blink>", "<blink>" } }));
     }
 };
 
