@@ -47,6 +47,11 @@ Editor::Editor(QWidget *parent) : QsciScintilla(parent)
     updateLineNumberWidth();
     connect(this, &QsciScintilla::linesChanged, this, &Editor::updateLineNumberWidth);
 
+    // Qt keeps a pan-gesture recogniser alive for every widget that asked for one, long after the
+    // widget is gone; a desktop editor scrolls with the wheel and the keyboard instead.
+    ungrabGesture(Qt::PanGesture);
+    viewport()->ungrabGesture(Qt::PanGesture);
+
     m_caretRest = new QTimer(this);
     m_caretRest->setSingleShot(true);
     m_caretRest->setInterval(kCaretBlinkTimeoutMs);

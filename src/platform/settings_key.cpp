@@ -25,6 +25,10 @@ QString SettingsKey::read(const QString &name) const
 void SettingsKey::write(const QString &name, const QString &value) const
 {
     QSettings settings(m_file, QSettings::IniFormat);
+    // An unchanged value leaves the file alone: rewriting it costs a synced write for nothing.
+    const QVariant stored = settings.value(key(name));
+    if (stored.isValid() && stored.toString() == value)
+        return;
     settings.setValue(key(name), value);
 }
 
@@ -42,6 +46,9 @@ std::optional<int> SettingsKey::readInteger(const QString &name) const
 void SettingsKey::writeInteger(const QString &name, int value) const
 {
     QSettings settings(m_file, QSettings::IniFormat);
+    bool isNumber = false;
+    if (settings.value(key(name)).toInt(&isNumber) == value && isNumber)
+        return;
     settings.setValue(key(name), value);
 }
 

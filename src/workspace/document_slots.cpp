@@ -1,10 +1,12 @@
 #include "workspace/document_slots.h"
 
 #include "platform/editor.h"
+#include "platform/memory.h"
 #include "workspace/status_panels.h"
 
 #include <QFileInfo>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kestrava {
@@ -98,6 +100,7 @@ int DocumentSlots::create(const QString &path)
     m_status->setText(StatusPanels::Path, path);
     m_active = number;
     editor->setModified(false);
+    editor->setFocus();
     emit slotCreated(number);
     emit activated(number);
     emit caretMoved(editor->caretLine(), editor->caretColumn());
@@ -226,6 +229,9 @@ void DocumentSlots::release(int number)
     if (!entry || !entry->tab)
         return;
     QWidget *tab = entry->tab;
+    // A closed slot keeps its number only: nothing looks at a closed document's path again, and a
+    // string left behind by each closed document would pin memory that closing should give back.
+    entry->path = QString();
     entry->tab = nullptr;
     entry->inner = nullptr;
     entry->edition = nullptr;
@@ -236,6 +242,16 @@ void DocumentSlots::release(int number)
     // Removing the shown tab makes the tab set show the next one (else the last one), which becomes
     // the active document through its show handler.
     m_tabs->removeTab(m_tabs->indexOf(tab));
+    // Once every closed document's controls are really gone, hand their memory back: one request
+    // after the last of them, so that a whole "Tout fermer" costs a single trim.
+    ++m_pendingDeletions;
+    connect(tab, &QObject::destroyed, this, [this] {
+        if (--m_pendingDeletions == 0)
+            QTimer::singleShot(0, this, [this] {
+                if (m_pendingDeletions == 0)
+                    releaseFreedMemory();
+            });
+    });
     tab->deleteLater();
     emit released(number);
 }

@@ -84,6 +84,7 @@ private:
     int m_limit;
     int m_active = 0;
     bool m_building = false;
+    int m_pendingDeletions = 0;
     std::vector<Slot> m_slots;  // index = slot number; entry 0 unused
 };
 

@@ -27,6 +27,7 @@ QString untitledSuggestion(const QString &path, const QString &suffix)
 FileCommands::FileCommands(AppContext &context, DocumentSlots &documents, QWidget *window, QObject *parent)
     : QObject(parent), m_context(context), m_documents(documents), m_window(window), m_openType(file_types::kOpenDefault)
 {
+    connect(&m_documents, &DocumentSlots::released, this, [this](int slot) { m_stamps.remove(slot); });
 }
 
 void FileCommands::showError(const QString &text)

@@ -116,6 +116,7 @@ void TForm1::buildControls()
     fermer->setText(QStringLiteral("X"));
     fermer->setToolTip(QStringLiteral("Fermer"));
     fermer->setAutoRaise(true);
+    fermer->setFocusPolicy(Qt::NoFocus);
     stripLayout->addWidget(fermer);
     column->addWidget(strip);
 
@@ -377,7 +378,8 @@ void TForm1::refreshCaption()
 
 void TForm1::refreshDocumentList()
 {
-    if (m_documentList)
+    // A hidden list is filled when it is shown.
+    if (m_documentList && m_documentList->isVisible())
         m_documentList->refresh();
 }
 
