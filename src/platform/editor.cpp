@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QTimer>
 
+#include <cstring>
+
 namespace kestrava {
 namespace {
 
@@ -20,9 +22,9 @@ Editor::Editor(QWidget *parent) : QsciScintilla(parent)
 {
     SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
     // Code reads best in the desktop's fixed-width font until the user chooses another.
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    setFont(fixed);
-    setMarginsFont(fixed);
+    m_font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    setFont(m_font);
+    setMarginsFont(m_font);
     setUtf8(true);
     setAutoIndent(true);
     setTabWidth(4);
@@ -68,6 +70,21 @@ QByteArray Editor::rawBytes() const
 qsizetype Editor::byteLength() const
 {
     return qsizetype(SendScintilla(SCI_GETLENGTH));
+}
+
+qsizetype Editor::longestLine() const
+{
+    const qsizetype length = byteLength();
+    const auto *data = reinterpret_cast<const char *>(SendScintilla(SCI_GETCHARACTERPOINTER));
+    qsizetype longest = 0;
+    qsizetype start = 0;
+    while (start < length) {
+        const auto *end = static_cast<const char *>(std::memchr(data + start, '\n', size_t(length - start)));
+        const qsizetype stop = end ? qsizetype(end - data) : length;
+        longest = std::max(longest, stop - start);
+        start = stop + 1;
+    }
+    return longest;
 }
 
 void Editor::setRawBytes(const QByteArray &bytes)
@@ -188,15 +205,27 @@ void Editor::setRightEdgeVisible(bool visible)
 
 void Editor::setEditorFont(const QString &family, int pointSize)
 {
-    QFont font = this->font();
+    QFont font = m_font;
     if (!family.isEmpty())
         font.setFamily(family);
     if (pointSize > 0)
         font.setPointSize(pointSize);
+    if (font == m_font && m_lineDigits != 0)
+        return;
+    m_font = font;
     setFont(font);
     setMarginsFont(font);
     m_lineDigits = 0;
     updateLineNumberWidth();
+}
+
+void Editor::setLexer(QsciLexer *lexer)
+{
+    QsciScintilla::setLexer(lexer);
+    if (!lexer) {
+        setFont(m_font);
+        setMarginsFont(m_font);
+    }
 }
 
 void Editor::updateLineNumberWidth()

@@ -7,6 +7,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QFont>
+
 #include <array>
 
 class QTimer;
@@ -26,6 +28,8 @@ public:
     QByteArray rawBytes() const;
     void setRawBytes(const QByteArray &bytes);
     qsizetype byteLength() const;
+    // The length in bytes of the longest line.
+    qsizetype longestLine() const;
 
     // Replaces the selection (or inserts at the caret) in one undo step; the caret ends after the text.
     void replaceSelectionOnce(const QString &text);
@@ -48,6 +52,10 @@ public:
     bool lineNumbersVisible() const { return m_lineNumbers; }
     void setRightEdgeVisible(bool visible);
     void setEditorFont(const QString &family, int pointSize);
+    // Without a highlighter, Scintilla would fall back to its own font: the editor's chosen one stays.
+    void setLexer(QsciLexer *lexer = nullptr) override;
+    // The font chosen for this editor (a highlighter's styles carry their own copy of it).
+    QFont editorFont() const { return m_font; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -67,6 +75,7 @@ private:
     bool m_lineNumbers = true;
     int m_lineDigits = 0;
     QTimer *m_caretRest = nullptr;
+    QFont m_font;
 };
 
 } // namespace kestrava

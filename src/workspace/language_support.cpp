@@ -70,12 +70,12 @@ void LanguageSupport::setHighlighter(Editor *editor, HighlighterKind kind)
     QsciLexer *lexer = m_highlighters.lexer(kind);
     if (editor->lexer() == lexer)
         return;
-    const QFont font = m_font.value_or(editor->font());
+    const QFont font = m_font.value_or(editor->editorFont());
     if (lexer) {
         m_highlighters.applyFont(kind, font);
         editor->setLexer(lexer);
     } else {
-        // Without a lexer Scintilla falls back to its own font: give the editor's back.
+        // Without a lexer the editor shows its own font again: make it the one given last.
         editor->setLexer(nullptr);
         editor->setEditorFont(font.family(), font.pointSize());
     }

@@ -1,6 +1,7 @@
 #include "workspace/main_window.h"
 
 #include "app/about_dialog.h"
+#include "insertion/custom_button_commands.h"
 #include "platform/editor.h"
 #include "platform/prompt_service.h"
 #include "platform/resources.h"
@@ -10,6 +11,7 @@
 #include "workspace/document_list_dialog.h"
 #include "workspace/document_slots.h"
 #include "workspace/file_commands.h"
+#include "workspace/language_support.h"
 #include "workspace/recent_files.h"
 #include "platform/text_file.h"
 #include "workspace/status_panels.h"
@@ -47,7 +49,9 @@ TForm1::TForm1(AppContext &context, int slotLimit, QWidget *parent) : QMainWindo
     buildControls();
     m_slots = std::make_unique<DocumentSlots>(p, sb, slotLimit);
     m_files = new FileCommands(m_context, *m_slots, this, this);
+    m_files->setModeProvider([this] { return sb->text(StatusPanels::Mode); });
     m_closing = new CloseCommands(m_context.prompts, *m_slots, *m_files, this, this);
+    m_language = new LanguageSupport(m_context, this);
     m_state = new WindowState(m_context, *this);
     buildCommands();
 
@@ -261,10 +265,14 @@ void TForm1::startUp(const QString &argument)
 
     m_state->restoreGeometry();
     m_state->restorePanels();
+    if (auto *buttons = findChild<CustomButtonCommands *>(QStringLiteral("customButtons")))
+        buttons->loadButtons();
+    m_language->loadHtmlList();
     m_state->applyWindowOptions();
     m_state->setViewChecks();
     rebuildRecentMenus();
     refreshCaption();
+    m_language->loadColourSchemes();
 }
 
 void TForm1::pickUpHandOver()
@@ -279,6 +287,7 @@ void TForm1::pickUpHandOver()
     }
     if (m_slots->isOpen(m_slots->activeSlot()))
         m_files->checkDiskChange(m_slots->activeSlot());
+    detectLanguageMode();
     rebuildRecentMenus();
     refreshCaption();
 }
@@ -308,7 +317,26 @@ void TForm1::onActivated(int slot)
 void TForm1::showFormat(int slot)
 {
     const TextFormat format = m_slots->format(slot);
-    sb->setText(StatusPanels::Format, encodingName(format) + QStringLiteral(" · ") + lineEndingName(format.lineEnding));
+    QString text = encodingName(format) + QStringLiteral(" · ") + lineEndingName(format.lineEnding);
+    if (Editor *editor = m_slots->editor(slot); editor && tooLargeToColour(editor))
+        text += QStringLiteral(" · sans coloration");
+    sb->setText(StatusPanels::Format, text);
+}
+
+bool TForm1::tooLargeToColour(Editor *editor) const
+{
+    return editor->byteLength() > kColourSizeLimit || editor->longestLine() > kColourLineLimit;
+}
+
+void TForm1::detectLanguageMode()
+{
+    Editor *editor = m_slots->activeEditor();
+    // A huge document, or one with enormous lines (minified scripts), stays responsive uncoloured.
+    const bool colour = m_context.settings.read(QStringLiteral("cc")) != QLatin1String("0")
+                        && action("Codecouleur1")->isChecked() && !(editor && tooLargeToColour(editor));
+    if (editor)
+        m_language->applyFont(editor->editorFont());
+    sb->setText(StatusPanels::Mode, m_language->detect(editor, sb->text(StatusPanels::Path), colour));
 }
 
 void TForm1::afterOpening()

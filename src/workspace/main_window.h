@@ -5,6 +5,8 @@
 
 #include "workspace/app_context.h"
 
+#include <QtGlobal>
+
 #include <QMainWindow>
 #include <memory>
 
@@ -21,6 +23,7 @@ class CommandSet;
 class DocumentSlots;
 class Editor;
 class FileCommands;
+class LanguageSupport;
 class StatusPanels;
 class ToolBand;
 class WindowState;
@@ -31,6 +34,10 @@ class TForm1 : public QMainWindow
 {
     Q_OBJECT
 public:
+    // Above these, a document is shown without colouring (see the large-file benchmarks).
+    static constexpr qsizetype kColourSizeLimit = 32 * 1024 * 1024;
+    static constexpr int kColourLineLimit = 100000;
+
     explicit TForm1(AppContext &context, int slotLimit = 500000, QWidget *parent = nullptr);
     ~TForm1() override;
 
@@ -39,6 +46,9 @@ public:
     void startUp(const QString &argument);
     // Runs each time Kestrava is activated: picks up a file handed over by a second start.
     void pickUpHandOver();
+    // Gives the active document its language mode (status panel 3), highlighter, completion and
+    // correction; colouring follows "cc" and the "Code couleur" check.
+    void detectLanguageMode();
     // A second start without a file: bring the window back to the front.
     void restoreAndRaise();
 
@@ -52,6 +62,7 @@ public:
     FileCommands &files() { return *m_files; }
     CloseCommands &closing() { return *m_closing; }
     WindowState &state() { return *m_state; }
+    LanguageSupport &language() { return *m_language; }
     QAction *action(const char *name) const;
     CommandSet &commands() { return *m_commands; }
 
@@ -96,6 +107,7 @@ private:
     void rebuildRecentMenus();
     void afterOpening();
     void showFormat(int slot);
+    bool tooLargeToColour(Editor *editor) const;
     void toggleToolbar(QWidget *toolbar);
     void setToolbarChecks();
 
@@ -105,6 +117,7 @@ private:
     CloseCommands *m_closing = nullptr;
     WindowState *m_state = nullptr;
     CommandSet *m_commands = nullptr;
+    LanguageSupport *m_language = nullptr;
     TForm2 *m_about = nullptr;
     TForm33 *m_documentList = nullptr;
 };

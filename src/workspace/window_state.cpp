@@ -3,9 +3,11 @@
 #include "platform/editor.h"
 #include "workspace/document_slots.h"
 #include "workspace/main_window.h"
+#include "workspace/menu_style.h"
 #include "workspace/tool_band.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
@@ -15,18 +17,6 @@
 
 namespace kestrava {
 namespace {
-
-// The "xp" menu style: flat menus with a highlighted bar under the pointer; "std" leaves the desktop's.
-const char *const kXpMenus = R"(
-QMenuBar { background: #f4f6fb; border-bottom: 1px solid #c9d3e6; }
-QMenuBar::item { padding: 3px 8px; background: transparent; }
-QMenuBar::item:selected { background: #c1d2ee; border: 1px solid #316ac5; }
-QMenu { background: #ffffff; border: 1px solid #8a9bb8; padding: 2px; }
-QMenu::item { padding: 4px 24px 4px 28px; }
-QMenu::item:selected { background: #c1d2ee; border: 1px solid #316ac5; color: #000000; }
-QMenu::item:disabled { color: #9a9a9a; }
-QMenu::separator { height: 1px; background: #c9d3e6; margin: 3px 6px 3px 28px; }
-)";
 
 // Document tab styles "2" (buttons) and "3" (flat buttons); "1" is the ordinary tab look.
 const char *const kButtonTabs = R"(
@@ -96,7 +86,6 @@ void WindowState::applyEditorSettings(Editor *editor)
     if (!editor)
         return;
     const SettingsKey &key = m_context.settings;
-    // Code colouring ("cc") takes effect with the language modes; the editor keeps its plain colours.
     const int size = key.read(QStringLiteral("ptaille")).toInt();
     editor->setLineNumbersVisible(key.read(QStringLiteral("ligne")) != QLatin1String("0"));
     editor->setRightEdgeVisible(key.read(QStringLiteral("ligneV")) != QLatin1String("0"));
@@ -104,6 +93,9 @@ void WindowState::applyEditorSettings(Editor *editor)
     if (!tab.isEmpty())
         editor->setTabWidth(tab.toInt());
     editor->setEditorFont(key.read(QStringLiteral("NPolice")), size);
+    // The highlighter ("cc") follows, with the editor's font.
+    if (editor == m_window.documents().activeEditor())
+        m_window.detectLanguageMode();
 }
 
 void WindowState::applyWindowOptions()
@@ -142,11 +134,14 @@ void WindowState::applyMenuStyle(const QString &value)
         style = QStringLiteral("xp");
     else if (value == QLatin1String("std"))
         style = QStringLiteral("std");
+    if (style == m_menuStyle && m_menuStyleApplied)
+        return;
     m_menuStyle = style;
-    const QString sheet = style == QLatin1String("xp") ? QString::fromLatin1(kXpMenus) : QString();
-    m_window.menuBar()->setStyleSheet(sheet);
+    m_menuStyleApplied = true;
+    QStyle *drawing = style == QLatin1String("xp") ? XpMenuStyle::instance() : QApplication::style();
+    m_window.menuBar()->setStyle(drawing);
     for (QMenu *menu : m_window.findChildren<QMenu *>())
-        menu->setStyleSheet(sheet);
+        menu->setStyle(drawing);
 }
 
 void WindowState::applyTabStyle(const QString &value)

@@ -53,6 +53,7 @@ private:
     bool m_fullScreen = false;
     QString m_tabStyle = QStringLiteral("1");
     QString m_menuStyle = QStringLiteral("xp");
+    bool m_menuStyleApplied = false;
 };
 
 } // namespace kestrava

@@ -6,10 +6,13 @@
 #include "workspace/document_slots.h"
 #include "workspace/tool_band.h"
 #include "workspace/window_state.h"
+#include "workspace/menu_style.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QStyleOptionMenuItem>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -17,6 +20,26 @@
 #include <QToolButton>
 
 using namespace kestrava;
+
+namespace {
+
+// A chosen menu item as the menu's style draws it.
+QImage drawnItem(QMenu *menu)
+{
+    QImage image(120, 24, QImage::Format_ARGB32);
+    image.fill(Qt::magenta);
+    QPainter painter(&image);
+    QStyleOptionMenuItem item;
+    item.initFrom(menu);
+    item.rect = image.rect();
+    item.text = QStringLiteral("Fermer");
+    item.menuItemType = QStyleOptionMenuItem::Normal;
+    item.state |= QStyle::State_Selected | QStyle::State_Enabled;
+    menu->style()->drawControl(QStyle::CE_MenuItem, &item, &painter, menu);
+    return image;
+}
+
+} // namespace
 
 class WindowStateTest : public QObject
 {
@@ -162,13 +185,16 @@ private slots:
         m_bench->window->state().applyWindowOptions();
         QCOMPARE(bar->styleSheet(), QString());
 
-        QVERIFY(!window->menuBar()->styleSheet().isEmpty());  // "xp" by default
+        QVERIFY(qobject_cast<XpMenuStyle *>(window->menuBar()->style()));  // "xp" by default
         window->action("Standard1")->trigger();
         QCOMPARE(m_bench->context.settings.read("Tmenu"), QString("std"));
-        QCOMPARE(window->menuBar()->styleSheet(), QString());
-        QCOMPARE(window->PopupMenu1->styleSheet(), QString());
+        QVERIFY(!qobject_cast<XpMenuStyle *>(window->menuBar()->style()));
+        QVERIFY(!qobject_cast<XpMenuStyle *>(window->PopupMenu1->style()));
+        // The two styles draw a chosen menu item differently.
+        const QImage standard = drawnItem(window->PopupMenu1);
         window->action("XP1")->trigger();
-        QVERIFY(!window->PopupMenu1->styleSheet().isEmpty());
+        QVERIFY(qobject_cast<XpMenuStyle *>(window->PopupMenu1->style()));
+        QVERIFY(drawnItem(window->PopupMenu1) != standard);
     }
 
     void viewChecksFollowTheKey()
