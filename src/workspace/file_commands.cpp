@@ -77,8 +77,9 @@ int FileCommands::openFile(const QString &path, QString *error)
     const int slot = createSlot(path);
     if (slot == 0)
         return 0;
-    m_documents.setFormat(slot, read.format);
+    // The text first: the format's notification lets the window look at the loaded document.
     m_documents.editor(slot)->setRawBytes(read.editorBytes);
+    m_documents.setFormat(slot, read.format);
     remember(slot, path);
     addRecentDocument(path, QMimeDatabase().mimeTypeForFile(path).name());
     return slot;
@@ -265,8 +266,8 @@ void FileCommands::reload(int slot)
     int line = 0;
     int index = 0;
     editor->getCursorPosition(&line, &index);
-    m_documents.setFormat(slot, read.format);
     editor->setRawBytes(read.editorBytes);
+    m_documents.setFormat(slot, read.format);
     editor->setCursorPosition(std::min(line, editor->lines() - 1), 0);
     remember(slot, path);
 }

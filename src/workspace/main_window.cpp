@@ -68,9 +68,12 @@ TForm1::TForm1(AppContext &context, int slotLimit, QWidget *parent) : QMainWindo
         });
         refreshDocumentList();
     });
+    // A document's text and format are set once its slot exists: its colouring is decided then.
     connect(m_slots.get(), &DocumentSlots::formatChanged, this, [this](int slot) {
-        if (slot == m_slots->activeSlot())
+        if (slot == m_slots->activeSlot()) {
             showFormat(slot);
+            detectLanguageMode();
+        }
     });
     connect(m_slots.get(), &DocumentSlots::released, this, [this] { refreshDocumentList(); });
     connect(m_files, &FileCommands::saved, this, [this](int slot) {
