@@ -31,8 +31,8 @@ SIZES = {"asp": 757, "cfml": 76, "css": 121, "html": 102, "java": 3764, "perl": 
 
 
 def listbox_order(entries):
-    """The order of a sorted list box: alphabetical, case ignored."""
-    return sorted(entries, key=lambda e: (e.lower(), e))
+    """The order of a sorted list box: alphabetical, case, hyphens and apostrophes ignored."""
+    return sorted(entries, key=lambda e: (e.lower().replace("-", "").replace("'", ""), e))
 
 
 def take(tiers, size, what):

@@ -1,0 +1,43 @@
+#pragma once
+// The user keyword lists: one file "<name>.kvq" a list in the folder "template" of the data folder, one
+// entry a line. A list name is made of the letters A to Z and a to z only, so it can never leave the
+// folder or hide behind another name.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace kestrava {
+
+class UserLists
+{
+public:
+    explicit UserLists(QString dataDir);
+
+    // "<dataDir>/template".
+    QString folder() const;
+    bool ensureFolder() const;
+
+    static bool isValidName(const QString &name);
+    // The name a list file is shown under: its file name cut at the first dot or control character.
+    static QString shownName(const QString &fileName);
+
+    // The lists of the folder, alphabetically (case ignored); the folder is created when missing.
+    QStringList names() const;
+    QString path(const QString &name) const;
+    bool exists(const QString &name) const;
+    // A list's entries; nothing when its file cannot be read.
+    std::optional<QStringList> read(const QString &name) const;
+    // Writes (or replaces) a list; a name that is not valid is refused.
+    bool write(const QString &name, const QStringList &entries, QString *error = nullptr) const;
+    bool remove(const QString &name) const;
+
+private:
+    // A name shown in `type` may come from any file name of the folder: it must stay inside it.
+    static bool staysInFolder(const QString &name);
+
+    QString m_dataDir;
+};
+
+} // namespace kestrava
