@@ -2,6 +2,7 @@
 
 #include "app/about_dialog.h"
 #include "insertion/custom_button_commands.h"
+#include "insertion/objects_panel.h"
 #include "platform/paths.h"
 #include "workspace/document_list_dialog.h"
 #include "workspace/main_window.h"
@@ -22,6 +23,8 @@ constexpr WindowStep kWindows[] = {
     {"TForm2", [](TForm1 &main) { main.setAboutBox(new TForm2(paths::settingsFile(), main.context().dataDir, &main)); }},
     // The custom buttons' dialogs TForm25 and TForm26, with the bar of the "Personnalisation" page.
     {"TForm25", [](TForm1 &main) { new CustomButtonCommands(main); }},
+    // The user list editor, with the "Objets" page that opens it.
+    {"TForm30", [](TForm1 &main) { new ObjectsPanel(main.context(), main); }},
     {"TForm32",
      [](TForm1 &main) {
          new NewDocumentCommands(main.context(), main.files(), main.commands(), main, new TForm32(main.context(), &main));

@@ -1,0 +1,86 @@
+#pragma once
+// The "Objets" page of the main window's side panel: the built-in keyword lists, the JavaScript tree
+// and the user lists, whose entries go into the active document by double-click, Enter or Space. It
+// also offers the PHP manual look-up and shows a PHP function's parameters in `Phpinfo`.
+
+#include "insertion/user_lists.h"
+#include "workspace/app_context.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QSplitter;
+class QStackedWidget;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+
+namespace kestrava {
+
+class TForm1;
+class TForm30;
+
+class ObjectsPanel : public QObject
+{
+    Q_OBJECT
+public:
+    ObjectsPanel(AppContext &context, TForm1 &window);
+
+    QWidget *exp_objet = nullptr;
+    QListWidget *type = nullptr;
+    QSplitter *spl = nullptr;
+    QStackedWidget *lists = nullptr; // one keyword list (or the tree) shown at a time
+    QTreeWidget *objet = nullptr;
+    QListWidget *bpers = nullptr;
+    QToolButton *SpeedButton134 = nullptr; // "Ajouter une liste"
+    QToolButton *SpeedButton136 = nullptr; // "Modifier cette liste"
+    QToolButton *SpeedButton135 = nullptr; // "Supprimer cette liste"
+    QMenu *pop_objet = nullptr;
+    QMenu *phpsearch = nullptr;
+    QLabel *Phpinfo = nullptr;
+    TForm30 *Form30 = nullptr;
+
+    // The list control of a `type` entry ("comp" for "Html", ...), the tree for "Javascript", `bpers` else.
+    QWidget *listFor(const QString &entry) const;
+
+    void exp_objetShow();
+    void typeClick(const QString &entry);
+    void insertFrom(QListWidget *list);
+    void Inserer1Click();
+    void SpeedButton134Click();
+    void SpeedButton136Click();
+    void SpeedButton135Click();
+    void Rechercher1Click();
+    void splMoved();
+
+    // Tests replace the desktop's browser.
+    void setUrlOpener(std::function<bool(const QString &)> open) { m_openUrl = std::move(open); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildPage();
+    QListWidget *addList(const char *name, const QStringList &entries);
+    void buildTree();
+    void fillType();
+    void setUserListButtons(bool enabled);
+    void afterInsertion();
+    QLabel *signatureLabel();
+
+    AppContext &m_context;
+    TForm1 &m_window;
+    UserLists m_userLists;
+    QStringList m_phpSignatures; // `lphp` order
+    QString m_shownUserList; // the user list `bpers` shows, empty while a built-in one is shown
+    std::function<bool(const QString &)> m_openUrl;
+};
+
+} // namespace kestrava
