@@ -1,6 +1,8 @@
 #include "app/window_creation.h"
 
 #include "app/about_dialog.h"
+#include "generators/colour_dialog.h"
+#include "insertion/code_toolbar.h"
 #include "insertion/custom_button_commands.h"
 #include "insertion/objects_panel.h"
 #include "platform/paths.h"
@@ -30,6 +32,13 @@ constexpr WindowStep kWindows[] = {
          new NewDocumentCommands(main.context(), main.files(), main.commands(), main, new TForm32(main.context(), &main));
      }},
     {"TForm33", [](TForm1 &main) { main.setDocumentList(new TForm33(main.documents(), main.closing(), &main)); }},
+    // The colour picker, with the code toolbar that uses it; the toolbar's start-up step runs here.
+    {"TForm39",
+     [](TForm1 &main) {
+         auto *toolbar = new CodeToolbar(main.context(), main);
+         toolbar->setColourDialog(new TForm39(&main));
+         toolbar->startUp();
+     }},
 };
 
 } // namespace

@@ -1,0 +1,380 @@
+#include "insertion/code_toolbar.h"
+
+#include "generators/colour_code.h"
+#include "generators/colour_dialog.h"
+#include "insertion/custom_button_commands.h"
+#include "insertion/custom_buttons_bar.h"
+#include "insertion/font_tag.h"
+#include "insertion/page_order.h"
+#include "insertion/snippet_insertion.h"
+#include "insertion/snippet_tables.h"
+#include "insertion/strip_scroller.h"
+#include "platform/editor.h"
+#include "platform/prompt_service.h"
+#include "workspace/command_set.h"
+#include "workspace/document_slots.h"
+#include "workspace/main_window.h"
+#include "workspace/tool_band.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+
+namespace kestrava {
+namespace editormenu {
+
+std::optional<bool> enabled(const QString &caption, bool selection, bool clipboardText)
+{
+    QString bare = caption;
+    bare.remove(QLatin1Char('&'));
+    for (const char *acting : { "Couper", "Copier", "Supprimer", "Sélection" }) {
+        if (bare == QString::fromUtf8(acting))
+            return selection;
+    }
+    if (bare == QLatin1String("Coller"))
+        return clipboardText;
+    return std::nullopt;
+}
+
+} // namespace editormenu
+
+namespace {
+
+const char *const kPageWord = "pageWord";
+const char *const kStrip = "strip";
+
+QToolButton *flatButton(const QString &name, const QString &face, const QString &hint, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(face);
+    button->setToolTip(hint);
+    button->setAutoRaise(true);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+} // namespace
+
+CodeToolbar::CodeToolbar(AppContext &context, TForm1 &window) : QObject(&window), m_context(context), m_window(window)
+{
+    setObjectName(QStringLiteral("codeToolbar"));
+    buildPages();
+    buildMenus();
+    // The custom buttons, made earlier in the start-up, take their place on "Personnalisation".
+    if (auto *custom = window.findChild<CustomButtonCommands *>(QStringLiteral("customButtons"))) {
+        QWidget *perso = strip(QStringLiteral("Personnalisation"));
+        static_cast<QBoxLayout *>(perso->layout())->insertWidget(0, custom->bar());
+        custom->bar()->show();
+    }
+    connect(m_window.PopupMenu1, &QMenu::aboutToShow, this, &CodeToolbar::PopupMenu1Popup);
+}
+
+void CodeToolbar::buildPages()
+{
+    pc = new QTabWidget;
+    pc->setObjectName(QStringLiteral("pc"));
+    pc->setDocumentMode(true);
+    pc->setUsesScrollButtons(true);
+    pc->tabBar()->setExpanding(false);
+    pc->tabBar()->setAttribute(Qt::WA_Hover);
+    pc->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+    for (const ToolbarPage &row : snippets::toolbarPages()) {
+        auto *page = new QWidget;
+        page->setObjectName(QLatin1String(row.name));
+        page->setProperty(kPageWord, QString::fromUtf8(row.word));
+        auto *pageLayout = new QHBoxLayout(page);
+        pageLayout->setContentsMargins(0, 0, 0, 0);
+        QWidget *panel = page;
+        if (row.scrolling) {
+            // Controls beyond the window's width stay reachable by scrolling the strip sideways.
+            panel = new QWidget;
+            panel->setObjectName(QLatin1String(row.name) + QStringLiteral("Panel"));
+            new QHBoxLayout(panel);
+            auto *scroller = new StripScroller(panel, page);
+            scroller->setObjectName(QLatin1String(row.name) + QStringLiteral("Defilement"));
+            pageLayout->addWidget(scroller);
+        }
+        page->setProperty(kStrip, QVariant::fromValue<QObject *>(panel));
+        auto *strip = static_cast<QHBoxLayout *>(panel->layout());
+        strip->setContentsMargins(2, 0, 2, 0);
+        strip->setSpacing(1);
+
+        for (const SnippetCommand &command : row.buttons) {
+            QToolButton *button = flatButton(
+                QLatin1String(command.name), QString::fromUtf8(command.face), QString::fromUtf8(command.label), panel);
+            connect(button, &QToolButton::clicked, this,
+                [this, &command] { snippets::run(command, m_window.documents().activeEditor()); });
+            strip->addWidget(button);
+        }
+        if (row.content == PageContent::FontBuilder)
+            buildFontBuilder(panel);
+        else if (row.content == PageContent::Entities)
+            buildEntityPicker(panel);
+        strip->addStretch(1);
+        pc->addTab(page, QString::fromUtf8(row.caption));
+    }
+
+    QToolBar *gene = m_window.control->gene;
+    gene->addWidget(pc);
+    m_window.control->relayout();
+}
+
+void CodeToolbar::buildFontBuilder(QWidget *strip)
+{
+    auto *row = static_cast<QHBoxLayout *>(strip->layout());
+    font = new QComboBox(strip);
+    font->setObjectName(QStringLiteral("font"));
+    font->setEditable(true);
+    font->setInsertPolicy(QComboBox::NoInsert);
+    font->setMinimumContentsLength(18);
+    font->addItem(fonttag::defaultFace());
+    // Choosing a face shows the box itself in that face.
+    connect(font, &QComboBox::textActivated, this, [this](const QString &face) {
+        QFont shown = m_window.font();
+        if (face != fonttag::defaultFace())
+            shown.setFamily(face);
+        font->setFont(shown);
+    });
+
+    style = new QComboBox(strip);
+    style->setObjectName(QStringLiteral("style"));
+    style->setEditable(true);
+    style->setInsertPolicy(QComboBox::NoInsert);
+    style->addItems(fonttag::styles());
+    style->setCurrentText(QStringLiteral("Normal"));
+
+    taillep = new QComboBox(strip);
+    taillep->setObjectName(QStringLiteral("taillep"));
+    taillep->setEditable(true);
+    taillep->setInsertPolicy(QComboBox::NoInsert);
+    taillep->addItems(fonttag::sizes());
+    taillep->setCurrentText(QStringLiteral("Normal"));
+
+    fcouleur = new QLineEdit(strip);
+    fcouleur->setObjectName(QStringLiteral("fcouleur"));
+    makeColourBox(fcouleur);
+    fcouleur->setFixedWidth(fcouleur->fontMetrics().horizontalAdvance(QStringLiteral("#DDDDDD")) + 16);
+
+    SpeedButton147
+        = flatButton(QStringLiteral("SpeedButton147"), QStringLiteral("…"), QStringLiteral("Couleur"), strip);
+    SpeedButton115 = flatButton(
+        QStringLiteral("SpeedButton115"), QStringLiteral("Ok"), QStringLiteral("Inserer la police"), strip);
+    connect(SpeedButton147, &QToolButton::clicked, this, &CodeToolbar::SpeedButton147Click);
+    connect(SpeedButton115, &QToolButton::clicked, this, &CodeToolbar::SpeedButton115Click);
+    for (QWidget *control :
+        std::initializer_list<QWidget *> { font, style, taillep, fcouleur, SpeedButton147, SpeedButton115 })
+        row->addWidget(control);
+}
+
+void CodeToolbar::buildEntityPicker(QWidget *strip)
+{
+    auto *row = static_cast<QHBoxLayout *>(strip->layout());
+    specar = new QComboBox(strip);
+    specar->setObjectName(QStringLiteral("specar"));
+    speccar = new QComboBox(strip);
+    speccar->setObjectName(QStringLiteral("speccar"));
+    speccar->hide();
+    for (const CharacterEntity &entity : snippets::characterEntities()) {
+        specar->addItem(QString::fromUtf8(entity.shown) + QStringLiteral("     ") + QLatin1String(entity.entity));
+        speccar->addItem(QLatin1String(entity.entity));
+    }
+    // No entry is chosen until the user picks one.
+    specar->setCurrentIndex(-1);
+    specar->setMinimumContentsLength(16);
+    SpeedButton37 = flatButton(QStringLiteral("SpeedButton37"), QStringLiteral("Ok"), QString(), strip);
+    connect(SpeedButton37, &QToolButton::clicked, this, &CodeToolbar::SpeedButton37Click);
+    row->addWidget(specar);
+    row->addWidget(speccar);
+    row->addWidget(SpeedButton37);
+}
+
+void CodeToolbar::buildMenus()
+{
+    CommandSet &commands = m_window.commands();
+    QHash<QString, QMenu *> menus;
+    const auto menuNamed = [&](const QString &name, const auto &self) -> QMenu * {
+        if (QMenu *known = commands.menu(name))
+            return known;
+        if (QMenu *made = menus.value(name))
+            return made;
+        for (const SnippetSubmenu &sub : snippets::submenus()) {
+            if (name == QLatin1String(sub.name)) {
+                QMenu *parent = self(QLatin1String(sub.parent), self);
+                QMenu *made = parent->addMenu(QString::fromUtf8(sub.caption));
+                made->setObjectName(name);
+                menus.insert(name, made);
+                return made;
+            }
+        }
+        Q_ASSERT_X(false, "CodeToolbar::buildMenus", qPrintable(name));
+        return nullptr;
+    };
+
+    for (const SnippetMenuItem &row : snippets::menuItems()) {
+        QMenu *menu = menuNamed(QLatin1String(row.menu), menuNamed);
+        // Captions are shown as written: "&" in them is no mnemonic.
+        QString caption = QString::fromUtf8(row.command.label);
+        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction *item = menu->addAction(caption);
+        item->setObjectName(QLatin1String(row.command.name));
+        const SnippetCommand &command = row.command;
+        connect(item, &QAction::triggered, this,
+            [this, &command] { snippets::run(command, m_window.documents().activeEditor()); });
+        if (*row.shortcut) {
+            item->setShortcut(QKeySequence(QLatin1String(row.shortcut)));
+            // These keys act while an editor has the focus, before the main menu's.
+            item->setShortcutContext(Qt::WidgetShortcut);
+            m_shortcuts.append(item);
+        }
+    }
+    DocumentSlots &documents = m_window.documents();
+    for (int slot : documents.openSlots())
+        addShortcutsTo(documents.editor(slot));
+    connect(&documents, &DocumentSlots::slotCreated, this,
+        [this, &documents](int slot) { addShortcutsTo(documents.editor(slot)); });
+
+    QAction *colours = new QAction(QStringLiteral("C&ouleurs..."), &m_window);
+    colours->setObjectName(QStringLiteral("Couleur1"));
+    connect(colours, &QAction::triggered, this, &CodeToolbar::Couleur1Click);
+    commands.menu(QStringLiteral("Html1"))->addAction(colours);
+}
+
+void CodeToolbar::addShortcutsTo(Editor *editor)
+{
+    if (!editor)
+        return;
+    editor->addActions(m_shortcuts);
+    // The editor's own bindings of these keys (Ctrl+L cuts a line, Ctrl+T swaps two) would take them
+    // first; the snippet items come before them, as they come before the main menu's.
+    for (const QAction *item : std::as_const(m_shortcuts)) {
+        const int key = item->shortcut()[0].toCombined();
+        for (QsciCommand *command : editor->standardCommands()->commands()) {
+            if (command->key() == key)
+                command->setKey(0);
+            if (command->alternateKey() == key)
+                command->setAlternateKey(0);
+        }
+    }
+}
+
+void CodeToolbar::startUp()
+{
+    applyPageOrder();
+    showFirstPage();
+    fillFontList();
+}
+
+QStringList CodeToolbar::pageWords() const
+{
+    QStringList words;
+    for (int i = 0; i < pc->count(); ++i)
+        words.append(pc->widget(i)->property(kPageWord).toString());
+    return words;
+}
+
+QWidget *CodeToolbar::page(const QString &word) const
+{
+    const int index = int(pageWords().indexOf(word));
+    return index >= 0 ? pc->widget(index) : nullptr;
+}
+
+QWidget *CodeToolbar::strip(const QString &word) const
+{
+    QWidget *shown = page(word);
+    return shown ? qobject_cast<QWidget *>(shown->property(kStrip).value<QObject *>()) : nullptr;
+}
+
+void CodeToolbar::applyPageOrder()
+{
+    const SettingsKey pages = m_context.settings.subKey(QStringLiteral("Onglet"));
+    QStringList stored;
+    for (int n = 1; n <= pageorder::kPages; ++n)
+        stored.append(pages.read(QString::number(n)));
+    const QStringList order = pageorder::apply(pageWords(), stored);
+    for (int i = 0; i < order.size(); ++i) {
+        const int from = int(pageWords().indexOf(order.at(i)));
+        if (from != i)
+            pc->tabBar()->moveTab(from, i);
+    }
+}
+
+void CodeToolbar::showFirstPage()
+{
+    const QString first = m_context.settings.subKey(QStringLiteral("Onglet")).read(QStringLiteral("1"));
+    if (QWidget *shown = first.isEmpty() ? nullptr : page(first))
+        pc->setCurrentWidget(shown);
+}
+
+void CodeToolbar::fillFontList()
+{
+    QStringList families = QFontDatabase::families();
+    families.removeDuplicates();
+    std::sort(families.begin(), families.end(),
+        [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    font->clear();
+    font->addItem(fonttag::defaultFace());
+    font->addItems(families);
+    font->setCurrentIndex(0);
+}
+
+std::optional<QString> CodeToolbar::chooseColour()
+{
+    if (!m_colours || m_context.prompts.runDialog(m_colours) != QDialog::Accepted)
+        return std::nullopt;
+    return m_colours->affiche->text();
+}
+
+void CodeToolbar::Couleur1Click()
+{
+    if (const std::optional<QString> code = chooseColour())
+        snippets::append(m_window.documents().activeEditor(), *code);
+}
+
+void CodeToolbar::SpeedButton147Click()
+{
+    if (const std::optional<QString> code = chooseColour())
+        fcouleur->setText(*code);
+}
+
+void CodeToolbar::SpeedButton115Click()
+{
+    const std::optional<FontTag> tag
+        = fonttag::build(font->currentText(), style->currentText(), taillep->currentText(), fcouleur->text());
+    if (tag)
+        snippets::wrap(m_window.documents().activeEditor(), tag->opening, tag->closing);
+}
+
+void CodeToolbar::SpeedButton37Click()
+{
+    const int chosen = specar->currentIndex();
+    if (chosen >= 0)
+        snippets::append(m_window.documents().activeEditor(), speccar->itemText(chosen));
+}
+
+void CodeToolbar::PopupMenu1Popup()
+{
+    Editor *editor = m_window.documents().activeEditor();
+    const bool selection = editor && editor->hasSelectedText();
+    const bool clipboardText = !QGuiApplication::clipboard()->text().isEmpty();
+    for (QAction *item : m_window.PopupMenu1->actions()) {
+        if (const std::optional<bool> enable = editormenu::enabled(item->text(), selection, clipboardText))
+            item->setEnabled(*enable);
+    }
+}
+
+} // namespace kestrava

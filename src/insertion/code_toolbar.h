@@ -1,0 +1,88 @@
+#pragma once
+// The code toolbar and the snippet commands around it: the page control `pc` in the band `gene` with
+// its fourteen pages of snippet buttons, the "Font" tag builder and the "Caractères" picker, the
+// "Balises", "Commentaires" and "Instruction" submenus of the editor's menu, "C&ouleurs..." of the
+// "Html" menu, and the order of the pages kept under the "Onglet" settings.
+
+#include "workspace/app_context.h"
+
+#include <QObject>
+#include <QStringList>
+#include <optional>
+
+class QAction;
+class QComboBox;
+class QLineEdit;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+
+namespace kestrava {
+
+class Editor;
+class TForm1;
+class TForm39;
+
+namespace editormenu {
+
+// Whether the editor menu's item with this caption is enabled when it opens: the items that act on the
+// selection need one, "Coller" needs text on the clipboard; nothing for the items the rule leaves alone.
+std::optional<bool> enabled(const QString &caption, bool selection, bool clipboardText);
+
+} // namespace editormenu
+
+class CodeToolbar : public QObject
+{
+    Q_OBJECT
+public:
+    CodeToolbar(AppContext &context, TForm1 &window);
+
+    // The colour picker behind "C&ouleurs..." and the "Font" page's colour button.
+    void setColourDialog(TForm39 *dialog) { m_colours = dialog; }
+    TForm39 *colourDialog() const { return m_colours; }
+
+    // Start-up: the stored page order, the first page, then the installed fonts.
+    void startUp();
+    void applyPageOrder();
+    void showFirstPage();
+    void fillFontList();
+
+    // The page words in the order the pages are shown.
+    QStringList pageWords() const;
+    QWidget *page(const QString &word) const;
+    // Where a page's controls sit (inside its scrolling strip when it has one); the custom buttons go
+    // into the strip of "Personnalisation".
+    QWidget *strip(const QString &word) const;
+
+    QTabWidget *pc;
+    QComboBox *font;
+    QComboBox *style;
+    QComboBox *taillep;
+    QLineEdit *fcouleur;
+    QToolButton *SpeedButton147; // colour of the "Font" page
+    QToolButton *SpeedButton115; // "Ok": inserts the font tag
+    QComboBox *specar;
+    QComboBox *speccar; // hidden: the entity of each `specar` entry
+    QToolButton *SpeedButton37; // "Ok": inserts the chosen entity
+
+    void Couleur1Click();
+    void SpeedButton147Click();
+    void SpeedButton115Click();
+    void SpeedButton37Click();
+    void PopupMenu1Popup();
+
+private:
+    void buildPages();
+    void buildFontBuilder(QWidget *strip);
+    void buildEntityPicker(QWidget *strip);
+    void buildMenus();
+    void addShortcutsTo(Editor *editor);
+    std::optional<QString> chooseColour();
+
+    AppContext &m_context;
+    TForm1 &m_window;
+    TForm39 *m_colours = nullptr;
+    QList<QAction *> m_shortcuts; // the editor menu's snippet items that have a shortcut
+};
+
+} // namespace kestrava
