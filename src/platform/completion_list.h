@@ -4,6 +4,8 @@
 // entries that start with what was typed since it opened, and choosing an entry replaces that typed
 // text with the entry's own text in one undo step.
 
+#include "platform/editor.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -11,7 +13,6 @@
 
 namespace kestrava {
 
-class Editor;
 
 struct CompletionEntry
 {

@@ -2,6 +2,7 @@
 
 #include "app/about_dialog.h"
 #include "insertion/custom_button_commands.h"
+#include "insertion/keyword_lists.h"
 #include "platform/editor.h"
 #include "platform/prompt_service.h"
 #include "platform/resources.h"
@@ -271,6 +272,7 @@ void TForm1::startUp(const QString &argument)
     if (auto *buttons = findChild<CustomButtonCommands *>(QStringLiteral("customButtons")))
         buttons->loadButtons();
     m_language->loadHtmlList();
+    m_language->setPhpFunctions(keywords::phpFunctions());
     m_state->applyWindowOptions();
     m_state->setViewChecks();
     rebuildRecentMenus();

@@ -44,11 +44,13 @@ void ToolBand::relayout()
 {
     const int row = rowHeight();
     const bool left = !haut->isHidden() || !bas->isHidden();
-    haut->setGeometry(11, 2, std::max(haut->sizeHint().width(), 210), row);
-    bas->setGeometry(11, 2 + row, std::max(bas->sizeHint().width(), 210), row);
     const int geneLeft = left ? 232 : 1;
-    gene->setGeometry(geneLeft, 2, std::max(0, width() - geneLeft), 2 * row);
-    setFixedHeight(4 + 2 * row);
+    // The standard and edit toolbars keep to the room left of the code toolbar.
+    haut->setGeometry(11, 2, geneLeft - 13, row);
+    bas->setGeometry(11, 2 + row, geneLeft - 13, row);
+    const int codeHeight = std::max(2 * row, gene->sizeHint().height());
+    gene->setGeometry(geneLeft, 2, std::max(0, width() - geneLeft), codeHeight);
+    setFixedHeight(4 + codeHeight);
     setVisible(left || !gene->isHidden());
 }
 

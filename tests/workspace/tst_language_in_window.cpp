@@ -6,6 +6,7 @@
 #include "workbench.h"
 #include "workspace/document_slots.h"
 #include "workspace/file_commands.h"
+#include "workspace/language_support.h"
 #include "workspace/status_panels.h"
 
 #include <QAction>
@@ -73,6 +74,16 @@ private slots:
         QVERIFY(window.files().openFile(file("small.js", "var a = 1;\n")));
         QCOMPARE(lexerName(), QString("Hjs"));
         QVERIFY(!window.sb->text(StatusPanels::Format).contains("sans coloration"));
+    }
+
+    void phpCompletionHasTheFunctionList()
+    {
+        const QList<CompletionEntry> &functions = m_bench->window->language().completeP().entries();
+        QCOMPARE(functions.size(), 1388);
+        const QList<CompletionEntry> matches = CompletionList::matching(functions, "str_repl");
+        QVERIFY(!matches.isEmpty());
+        QVERIFY(matches.first().shown.startsWith("str_replace ("));
+        QCOMPARE(matches.first().inserted, QString("str_replace()"));
     }
 
 private:
