@@ -46,7 +46,6 @@ void TForm5::paintEvent(QPaintEvent *)
     painter.setPen(Qt::white);
     QFont title = font();
     title.setPointSize(28);
-    title.setBold(true);
     painter.setFont(title);
     painter.drawText(QRect(24, 40, width() - 48, 60), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Kestrava"));
     QFont subtitle = font();

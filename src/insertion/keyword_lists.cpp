@@ -1,5 +1,8 @@
 #include "insertion/keyword_lists.h"
 
+#include <numeric>
+#include <vector>
+
 #include "platform/completion_list.h"
 #include "platform/editor.h" // completion_list.h needs the whole Editor
 
@@ -81,7 +84,17 @@ bool listBoxLess(const QString &a, const QString &b)
 
 void sortLikeListBox(QStringList &entries)
 {
-    std::stable_sort(entries.begin(), entries.end(), listBoxLess);
+    // Each key is worked out once, not at every comparison: the lists are sorted at start-up.
+    std::vector<std::pair<QString, QString>> keyed;
+    keyed.reserve(size_t(entries.size()));
+    for (QString &entry : entries)
+        keyed.emplace_back(listBoxKey(entry), std::move(entry));
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
+        const int words = QString::compare(a.first, b.first);
+        return words != 0 ? words < 0 : a.second < b.second;
+    });
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        entries[i] = std::move(keyed[size_t(i)].second);
 }
 
 QStringList entries(const BuiltInList &list)
@@ -127,14 +140,26 @@ bool isJavascriptGroup(const QString &text)
 
 QList<CompletionEntry> phpFunctions()
 {
-    QStringList signatures = resourceLines("php");
+    const QStringList signatures = resourceLines("php");
     // The same order as `lphp`, entry by entry: the names decide it.
-    std::stable_sort(signatures.begin(), signatures.end(),
-        [](const QString &a, const QString &b) { return listBoxLess(phpFunctionName(a), phpFunctionName(b)); });
+    std::vector<std::pair<QString, qsizetype>> keyed;
+    keyed.reserve(size_t(signatures.size()));
+    for (qsizetype i = 0; i < signatures.size(); ++i)
+        keyed.emplace_back(phpFunctionName(signatures.at(i)), i);
+    std::vector<std::pair<QString, QString>> byKey;
+    byKey.reserve(keyed.size());
+    for (const auto &[name, index] : keyed)
+        byKey.emplace_back(listBoxKey(name), name);
+    std::vector<size_t> order(keyed.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&byKey](size_t a, size_t b) {
+        const int words = QString::compare(byKey[a].first, byKey[b].first);
+        return words != 0 ? words < 0 : byKey[a].second < byKey[b].second;
+    });
     QList<CompletionEntry> functions;
     functions.reserve(signatures.size());
-    for (const QString &signature : signatures)
-        functions.append({ signature, phpFunctionName(signature) + QStringLiteral("()") });
+    for (size_t i : order)
+        functions.append({ signatures.at(keyed[i].second), keyed[i].first + QStringLiteral("()") });
     return functions;
 }
 

@@ -119,12 +119,18 @@ void ObjectsPanel::buildPage()
     lists = new QStackedWidget(lower);
     lists->setObjectName(QStringLiteral("listes"));
     lowerColumn->addWidget(lists, 1);
+    // Only the list on show is filled at start; each of the others is filled the first time it
+    // is chosen (sorting and filling all twelve costs more than the rest of the start-up).
     for (const keywords::BuiltInList &list : keywords::builtInLists()) {
         if (QLatin1String(list.control) == QLatin1String("objet"))
             buildTree();
         else
-            addList(list.control, keywords::entries(list));
+            m_unfilled.insert(addList(list.control, {}), &list);
     }
+    connect(lists, &QStackedWidget::currentChanged, this, [this](int index) {
+        if (auto *list = qobject_cast<QListWidget *>(lists->widget(index)))
+            fill(list);
+    });
     bpers = addList("bpers", {});
 
     QListWidget *lphp = lists->findChild<QListWidget *>(QStringLiteral("lphp"));
@@ -152,8 +158,20 @@ void ObjectsPanel::buildPage()
     connect(spl, &QSplitter::splitterMoved, this, &ObjectsPanel::splMoved);
 
     lists->setCurrentWidget(listFor(QStringLiteral("Asp")));
+    if (auto *shown = qobject_cast<QListWidget *>(lists->currentWidget()))
+        fill(shown);
     setUserListButtons(false);
     fillType();
+}
+
+void ObjectsPanel::fill(QListWidget *list)
+{
+    const auto pending = m_unfilled.constFind(list);
+    if (pending == m_unfilled.constEnd())
+        return;
+    const keywords::BuiltInList *source = *pending;
+    m_unfilled.erase(pending);
+    list->addItems(keywords::entries(*source));
 }
 
 QListWidget *ObjectsPanel::addList(const char *name, const QStringList &entries)

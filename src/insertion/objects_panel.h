@@ -3,9 +3,11 @@
 // and the user lists, whose entries go into the active document by double-click, Enter or Space. It
 // also offers the PHP manual look-up and shows a PHP function's parameters in `Phpinfo`.
 
+#include "insertion/keyword_lists.h"
 #include "insertion/user_lists.h"
 #include "workspace/app_context.h"
 
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 
@@ -69,6 +71,8 @@ protected:
 private:
     void buildPage();
     QListWidget *addList(const char *name, const QStringList &entries);
+    // Fills a built-in list the first time it is needed.
+    void fill(QListWidget *list);
     void buildTree();
     void fillType();
     void setUserListButtons(bool enabled);
@@ -81,6 +85,7 @@ private:
     QStringList m_phpSignatures; // `lphp` order
     QString m_shownUserList; // the user list `bpers` shows, empty while a built-in one is shown
     std::function<bool(const QString &)> m_openUrl;
+    QHash<QListWidget *, const keywords::BuiltInList *> m_unfilled;
 };
 
 } // namespace kestrava
