@@ -55,7 +55,7 @@ constexpr CommandRow kCommands[] = {
     {"BoutonPlat1", "Bouton Plat", "", Radio, "onglets", ""},
     {"Standard1", "Standard", "", Radio, "menus", ""},
     {"XP1", "XP", "", Radio | Checked, "menus", ""},
-    {"Explorateur", "Explorateur", "", Plain, "", "view-list-tree"},
+    {"Explorateur", "Explorateur", "", Plain, "", "system-file-manager"},
     {"Apropos1", "A Propos...", "", Plain, "", "help-about"},
     {"Boutons1", "&Boutons personnalisés...", "", Plain, "", ""},
 };
