@@ -6,6 +6,7 @@
 #include "insertion/custom_button_commands.h"
 #include "insertion/objects_panel.h"
 #include "platform/paths.h"
+#include "platform/prompt_service.h"
 #include "workspace/document_list_dialog.h"
 #include "workspace/main_window.h"
 #include "workspace/new_document_commands.h"
@@ -36,7 +37,11 @@ constexpr WindowStep kWindows[] = {
     {"TForm39",
      [](TForm1 &main) {
          auto *toolbar = new CodeToolbar(main.context(), main);
-         toolbar->setColourDialog(new TForm39(&main));
+         auto *colours = new TForm39(&main);
+         colours->setSystemChooser([&main](QWidget *parent, const QColor &initial) {
+             return main.context().prompts.colour(parent, initial);
+         });
+         toolbar->setColourDialog(colours);
          toolbar->startUp();
      }},
 };

@@ -1,5 +1,6 @@
 #include "platform/prompt_service.h"
 
+#include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -121,6 +122,14 @@ std::optional<QString> DialogPrompts::folder(QWidget *parent, const QString &tit
 {
     const QString chosen = QFileDialog::getExistingDirectory(parent, title, start);
     if (chosen.isEmpty())
+        return std::nullopt;
+    return chosen;
+}
+
+std::optional<QColor> DialogPrompts::colour(QWidget *parent, const QColor &initial)
+{
+    const QColor chosen = QColorDialog::getColor(initial, parent, QStringLiteral("Couleurs"));
+    if (!chosen.isValid())
         return std::nullopt;
     return chosen;
 }

@@ -2,6 +2,7 @@
 // The prompt service: every question, message and standard dialog Kestrava shows goes through it, so
 // that tests can answer in order (ScriptedPrompts) and no window builds a message box of its own.
 
+#include <QColor>
 #include <QFlags>
 #include <QString>
 #include <QStringList>
@@ -51,6 +52,8 @@ public:
     virtual FileAnswer openFiles(QWidget *parent, const FileRequest &request) = 0;
     virtual FileAnswer saveFile(QWidget *parent, const FileRequest &request) = 0;
     virtual std::optional<QString> folder(QWidget *parent, const QString &title, const QString &start) = 0;
+    // The desktop's colour chooser; nothing when cancelled.
+    virtual std::optional<QColor> colour(QWidget *parent, const QColor &initial) = 0;
     // Runs one of Kestrava's own dialogs modally and returns its result (QDialog::Accepted or Rejected).
     virtual int runDialog(QDialog *dialog) = 0;
 };
@@ -66,6 +69,7 @@ public:
     FileAnswer openFiles(QWidget *parent, const FileRequest &request) override;
     FileAnswer saveFile(QWidget *parent, const FileRequest &request) override;
     std::optional<QString> folder(QWidget *parent, const QString &title, const QString &start) override;
+    std::optional<QColor> colour(QWidget *parent, const QColor &initial) override;
     int runDialog(QDialog *dialog) override;
 };
 

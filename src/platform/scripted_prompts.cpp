@@ -24,6 +24,13 @@ void ScriptedPrompts::answerFolder(std::optional<QString> folder)
     m_answers.append({Kind::Folder, Button::None, std::move(folder), {}, -1, {}});
 }
 
+void ScriptedPrompts::answerColour(std::optional<QColor> colour)
+{
+    Answer scripted{Kind::Colour, Button::None, {}, {}, -1, {}, {}};
+    scripted.colour = colour;
+    m_answers.append(scripted);
+}
+
 void ScriptedPrompts::answerDialog(std::function<int(QDialog *)> act)
 {
     m_answers.append({Kind::Dialog, Button::None, {}, {}, -1, std::move(act)});
@@ -100,6 +107,13 @@ std::optional<QString> ScriptedPrompts::folder(QWidget *, const QString &title, 
     m_asked.append({Kind::Folder, title, {}, MessageIcon::None, {}, {}});
     const auto scripted = take(Kind::Folder, QStringLiteral("folder: ") + title);
     return scripted ? scripted->text : std::nullopt;
+}
+
+std::optional<QColor> ScriptedPrompts::colour(QWidget *, const QColor &initial)
+{
+    m_asked.append({Kind::Colour, QStringLiteral("Couleurs"), initial.name(), MessageIcon::None, {}, {}});
+    const auto scripted = take(Kind::Colour, QStringLiteral("colour chooser"));
+    return scripted ? scripted->colour : std::nullopt;
 }
 
 int ScriptedPrompts::runDialog(QDialog *dialog)

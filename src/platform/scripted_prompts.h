@@ -13,7 +13,7 @@ namespace kestrava {
 class ScriptedPrompts final : public PromptService
 {
 public:
-    enum class Kind { Message, Input, OpenFiles, SaveFile, Folder, Dialog };
+    enum class Kind { Message, Input, OpenFiles, SaveFile, Folder, Dialog, Colour };
 
     struct Asked
     {
@@ -30,6 +30,7 @@ public:
     void answerInput(std::optional<QString> text);
     void answerFiles(QStringList files, int filterIndex = -1);  // empty list: cancelled
     void answerFolder(std::optional<QString> folder);
+    void answerColour(std::optional<QColor> colour);
     // A dialog is handed to `act`, which may fill its controls and returns the dialog's result.
     void answerDialog(std::function<int(QDialog *)> act);
 
@@ -47,6 +48,7 @@ public:
     FileAnswer openFiles(QWidget *parent, const FileRequest &request) override;
     FileAnswer saveFile(QWidget *parent, const FileRequest &request) override;
     std::optional<QString> folder(QWidget *parent, const QString &title, const QString &start) override;
+    std::optional<QColor> colour(QWidget *parent, const QColor &initial) override;
     int runDialog(QDialog *dialog) override;
 
 private:
@@ -58,6 +60,7 @@ private:
         QStringList files;
         int filterIndex = -1;
         std::function<int(QDialog *)> act;
+        std::optional<QColor> colour;
     };
 
     std::optional<Answer> take(Kind kind, const QString &what);
