@@ -13,23 +13,13 @@
 
 #include <sys/stat.h>
 
+#include "file_fixtures.h"
+
 using namespace kestrava;
+using kestrava::test::bytesOf;
+using kestrava::test::putBytes;
 
 namespace {
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return file.readAll();
-}
-
-bool putBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
 
 ino_t inodeOf(const QString &path)
 {

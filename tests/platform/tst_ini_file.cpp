@@ -12,28 +12,17 @@
 #include <optional>
 
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "file_fixtures.h"
+
 using namespace kestrava;
+using kestrava::test::bytesOf;
+using kestrava::test::putBytes;
+using kestrava::test::Unwritable;
 
 namespace {
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return file.readAll();
-}
-
-bool putBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
 
 ino_t inodeOf(const QString &path)
 {
@@ -41,57 +30,6 @@ ino_t inodeOf(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
-// Makes a file or folder unwritable for this process while it lives. Root ignores permission
-// bits, so there the immutable attribute does it (CI runs the tests as root).
-class Unwritable
-{
-public:
-    explicit Unwritable(const QString &path)
-        : m_path(QFile::encodeName(path))
-    {
-        if (::geteuid() != 0) {
-            struct stat st;
-            m_active = ::stat(m_path.constData(), &st) == 0
-                    && ::chmod(m_path.constData(), st.st_mode & 07555) == 0;
-            m_mode = st.st_mode & 07777;
-        } else {
-            m_active = setImmutable(true);
-        }
-    }
-    ~Unwritable()
-    {
-        if (!m_active)
-            return;
-        if (::geteuid() != 0)
-            ::chmod(m_path.constData(), m_mode);
-        else
-            setImmutable(false);
-    }
-    Unwritable(const Unwritable &) = delete;
-    Unwritable &operator=(const Unwritable &) = delete;
-
-    bool isActive() const { return m_active; }
-
-private:
-    bool setImmutable(bool on)
-    {
-        const int fd = ::open(m_path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (done) {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        ::close(fd);
-        return done;
-    }
-
-    QByteArray m_path;
-    mode_t m_mode = 0;
-    bool m_active = false;
-};
 
 // A project file as people write them by hand: odd spacing, duplicates, comments, stray lines,
 // a value full of characters other formats would interpret, and no final line break.
