@@ -12,26 +12,16 @@
 #include <QTextStream>
 #include <QUrl>
 
+#include "file_fixtures.h"
+
 using namespace kestrava;
+using kestrava::test::bytesOf;
+using kestrava::test::putBytes;
 
 namespace {
 
 const QString bookmarkNs = QStringLiteral("http://www.freedesktop.org/standards/desktop-bookmarks");
 const QString mimeNs = QStringLiteral("http://www.freedesktop.org/standards/shared-mime-info");
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return file.readAll();
-}
-
-bool putBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
 
 struct Application
 {

@@ -4,6 +4,7 @@
 #include "app/window_creation.h"
 #include "platform/editor.h"
 #include "platform/paths.h"
+#include "platform/text_file.h"
 #include "workspace/document_slots.h"
 
 #include <QTest>
@@ -34,6 +35,14 @@ void Workbench::restart(const QString &argument)
 {
     window.reset();
     start(argument);
+}
+
+QString Workbench::file(const QString &name, const QByteArray &bytes) const
+{
+    const QString path = home.path() + QLatin1Char('/') + name;
+    if (!writeFileAtomically(path, bytes))
+        qFatal("cannot write the fixture %s", qPrintable(path));
+    return path;
 }
 
 void Workbench::type(const QString &text)

@@ -31,6 +31,8 @@ public:
     {
         return window->findChild<T *>(name);
     }
+    // Writes a file of `bytes` into the private home and returns its path.
+    QString file(const QString &name, const QByteArray &bytes) const;
     // Types `text` into the active editor as a user would.
     void type(const QString &text);
 

@@ -284,13 +284,7 @@ private slots:
     }
 
 private:
-    QString file(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = m_bench->home.path() + "/" + name;
-        if (!writeFileAtomically(path, bytes))
-            qFatal("cannot write the fixture %s", qPrintable(path));
-        return path;
-    }
+    QString file(const QString &name, const QByteArray &bytes) const { return m_bench->file(name, bytes); }
 
     std::unique_ptr<test::Workbench> m_bench;
     FileCommands *m_files = nullptr;

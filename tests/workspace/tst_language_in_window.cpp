@@ -93,13 +93,7 @@ private:
         return lexer ? lexer->objectName() : QString();
     }
 
-    QString file(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = m_bench->home.path() + "/" + name;
-        if (!writeFileAtomically(path, bytes))
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
-    }
+    QString file(const QString &name, const QByteArray &bytes) const { return m_bench->file(name, bytes); }
 
     std::unique_ptr<test::Workbench> m_bench;
 };
