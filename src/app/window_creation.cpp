@@ -1,6 +1,7 @@
 #include "app/window_creation.h"
 
 #include "app/about_dialog.h"
+#include "editing/search_commands.h"
 #include "generators/colour_dialog.h"
 #include "insertion/code_toolbar.h"
 #include "insertion/custom_button_commands.h"
@@ -24,6 +25,8 @@ struct WindowStep
 // In creation order; the main window (TForm1) comes first and is created by the caller.
 constexpr WindowStep kWindows[] = {
     {"TForm2", [](TForm1 &main) { main.setAboutBox(new TForm2(paths::settingsFile(), main.context().dataDir, &main)); }},
+    // The go-to-line, search and replace dialogs TForm19, TForm21 and TForm23, with their commands.
+    {"TForm19", [](TForm1 &main) { new SearchCommands(main); }},
     // The custom buttons' dialogs TForm25 and TForm26, with the bar of the "Personnalisation" page.
     {"TForm25", [](TForm1 &main) { new CustomButtonCommands(main); }},
     // The user list editor, with the "Objets" page that opens it.

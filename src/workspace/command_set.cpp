@@ -58,6 +58,12 @@ constexpr CommandRow kCommands[] = {
     {"Explorateur", "Explorateur", "", Plain, "", "system-file-manager"},
     {"Apropos1", "A Propos...", "", Plain, "", "help-about"},
     {"Boutons1", "&Boutons personnalisés...", "", Plain, "", ""},
+    {"Chercher1", "&Chercher...", "Ctrl+F", Plain, "", "edit-find"},
+    {"SpeedButton84", "Chercher", "", Plain, "", "edit-find"},
+    {"Remplacer1", "&Remplacer...", "Ctrl+R", Plain, "", "edit-find-replace"},
+    {"SpeedButton85", "Remplacer", "", Plain, "", "edit-find-replace"},
+    {"Suivant1", "Chercher &suivant", "F3", Plain, "", ""},
+    {"Ligne1", "&Aller à la ligne...", "Ctrl+G", Plain, "", "go-jump"},
 };
 
 // Menus of the menu bar (in order), submenus and pop-up menus.
@@ -71,6 +77,7 @@ struct MenuRow
 constexpr MenuRow kMenus[] = {
     {"Fichier1", "&Fichier", true},
     {"Edition1", "&Edition", true},
+    {"Recherche1", "&Recherche", true},
     {"Outils1", "&Outils", true},
     {"Html1", "&Html", true},
     {"Affichage1", "&Affichage", true},
@@ -118,6 +125,8 @@ constexpr PlaceRow kPlaces[] = {
     {"mdipop", "Enregistrer1 Enregistrersous1 Enregistrercommemodle2 - Fermer1"},
     {"haut", "SpeedButton1 SpeedButton142 Ouvrir1 Fichiersrecents Enregistrer1 Annuler1 Refaire1 Toutenregistrer1"},
     {"bas", "Explorateur"},
+    {"Recherche1", "Chercher1 Remplacer1 Suivant1 Ligne1"},
+    {"bas", "SpeedButton84 SpeedButton85"},
 };
 
 } // namespace

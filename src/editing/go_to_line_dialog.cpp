@@ -1,0 +1,71 @@
+// The "Aller à la ligne" window.
+
+#include "editing/go_to_line_dialog.h"
+
+#include "editing/text_search.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace kestrava {
+
+TForm19::TForm19(QWidget *parent) : QDialog(parent, Qt::Tool)
+{
+    setObjectName(QStringLiteral("Form19"));
+    setWindowTitle(QStringLiteral("Aller à la ligne"));
+    auto *layout = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+    ln = new QSpinBox(this);
+    ln->setObjectName(QStringLiteral("ln"));
+    ln->setMinimum(1);
+    form->addRow(QStringLiteral("Numéro de ligne : "), ln);
+    layout->addLayout(form);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    SpeedButton1 = new QPushButton(QStringLiteral("Ok"), this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton2 = new QPushButton(QStringLiteral("Annuler"), this);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton1->setAutoDefault(false);
+    SpeedButton2->setAutoDefault(false);
+    buttons->addWidget(SpeedButton1);
+    buttons->addWidget(SpeedButton2);
+    layout->addLayout(buttons);
+    connect(SpeedButton1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(SpeedButton2, &QPushButton::clicked, this, &QDialog::reject);
+    // Enter is caught before the spin box fixes the typed text up, so a number beyond the last line
+    // still goes to the last line.
+    ln->installEventFilter(this);
+}
+
+void TForm19::prepare(int lineCount)
+{
+    m_lineCount = std::max(lineCount, 1);
+    ln->setMaximum(m_lineCount);
+    ln->setValue(1);
+    ln->setFocus();
+    ln->selectAll();
+}
+
+int TForm19::line() const
+{
+    return search::lineFromTyped(ln->text(), m_lineCount);
+}
+
+bool TForm19::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ln && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace kestrava

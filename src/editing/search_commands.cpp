@@ -1,0 +1,202 @@
+#include "editing/search_commands.h"
+
+#include "editing/go_to_line_dialog.h"
+#include "editing/replace_dialog.h"
+#include "editing/search_dialog.h"
+#include "platform/editor.h"
+#include "platform/prompt_service.h"
+#include "workspace/command_set.h"
+#include "workspace/document_slots.h"
+#include "workspace/main_window.h"
+
+namespace kestrava {
+namespace {
+
+const QString kResultTitle = QStringLiteral("Resultat de la Recherche");
+
+// The editor works in UTF-8 bytes, the search in QString indexes: a document's text with both.
+struct Text
+{
+    QByteArray bytes;
+    QString text;
+
+    explicit Text(const Editor *editor) : bytes(editor->rawBytes()), text(QString::fromUtf8(bytes)) { }
+    qsizetype indexOf(long position) const { return QString::fromUtf8(bytes.left(position)).size(); }
+    long byteOf(qsizetype index) const { return long(QStringView(text).left(index).toUtf8().size()); }
+};
+
+long selectionStart(const Editor *editor)
+{
+    return editor->SendScintilla(QsciScintilla::SCI_GETSELECTIONSTART);
+}
+
+long selectionEnd(const Editor *editor)
+{
+    return editor->SendScintilla(QsciScintilla::SCI_GETSELECTIONEND);
+}
+
+// The start point of a search and of "Tout remplacer": the selection collapses to its start for a
+// backward search and to its end otherwise, unless the search stays inside the selected text.
+void moveStartPoint(Editor *editor, const search::Options &options)
+{
+    if (options.selectedOnly)
+        return;
+    const long position = options.backwards ? selectionStart(editor) : selectionEnd(editor);
+    editor->SendScintilla(QsciScintilla::SCI_SETEMPTYSELECTION, position);
+}
+
+} // namespace
+
+SearchCommands::SearchCommands(TForm1 &window) : QObject(&window), m_window(window)
+{
+    setObjectName(QStringLiteral("searchCommands"));
+    m_line = new TForm19(&window);
+    m_search = new TForm21(window.context().prompts, &window);
+    m_replace = new TForm23(&window);
+    CommandSet &commands = window.commands();
+    commands.bind(QStringLiteral("Chercher1"), [this] { Chercher1Click(); });
+    commands.bind(QStringLiteral("SpeedButton84"), [this] { Chercher1Click(); });
+    commands.bind(QStringLiteral("Remplacer1"), [this] { Remplacer1Click(); });
+    commands.bind(QStringLiteral("SpeedButton85"), [this] { Remplacer1Click(); });
+    commands.bind(QStringLiteral("Suivant1"), [this] { Suivant1Click(); });
+    commands.bind(QStringLiteral("Ligne1"), [this] { Ligne1Click(); });
+}
+
+bool SearchCommands::reportBadPattern(const QString &title, const QString &pattern, const search::Options &options)
+{
+    const QString error = search::patternError(pattern, options);
+    if (error.isEmpty())
+        return false;
+    m_window.context().prompts.message(&m_window, title, error, MessageIcon::Error, Button::Ok);
+    return true;
+}
+
+std::optional<search::Match> SearchCommands::findIn(
+    Editor *editor, const QString &pattern, const QString &replacement, const search::Options &options)
+{
+    const Text document(editor);
+    const search::Range range = search::rangeFor(options, document.text.size(),
+        document.indexOf(selectionStart(editor)), document.indexOf(selectionEnd(editor)),
+        document.indexOf(editor->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS)));
+    const auto found = search::find(document.text, pattern, replacement, options, range);
+    if (found) {
+        const long start = document.byteOf(found->start);
+        const long end = document.byteOf(found->start + found->length);
+        // The caret ends where the search was heading; SCI_SETSEL also scrolls it into view.
+        if (options.backwards)
+            editor->SendScintilla(QsciScintilla::SCI_SETSEL, end, start);
+        else
+            editor->SendScintilla(QsciScintilla::SCI_SETSEL, start, end);
+    }
+    return found;
+}
+
+void SearchCommands::replaceAll(
+    Editor *editor, const QString &pattern, const QString &replacement, const search::Options &options)
+{
+    const Text document(editor);
+    const search::Range range = search::rangeFor(options, document.text.size(),
+        document.indexOf(selectionStart(editor)), document.indexOf(selectionEnd(editor)),
+        document.indexOf(editor->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS)));
+    qsizetype start = range.start;
+    qsizetype end = range.end;
+    if (!options.entireScope)
+        (options.backwards ? end : start) = range.from;
+    const search::Replaced replaced = search::replaceAll(document.text, pattern, replacement, options, start, end);
+    if (!replaced.count)
+        return;
+    // The range goes back in one replacement: one undo step, and fast however many occurrences.
+    const QByteArray bytes = replaced.text.toUtf8();
+    const long byteStart = document.byteOf(start);
+    editor->beginUndoAction();
+    editor->SendScintilla(QsciScintilla::SCI_SETTARGETRANGE, byteStart, document.byteOf(end));
+    editor->SendScintilla(QsciScintilla::SCI_REPLACETARGET, long(bytes.size()), bytes.constData());
+    editor->endUndoAction();
+    editor->SendScintilla(QsciScintilla::SCI_GOTOPOS,
+        byteStart + long(QStringView(replaced.text).left(replaced.lastEnd).toUtf8().size()));
+}
+
+void SearchCommands::Chercher1Click()
+{
+    Editor *editor = m_window.documents().activeEditor();
+    if (!editor)
+        return;
+    m_search->prepare(editor->selectedText());
+    if (m_window.context().prompts.runDialog(m_search) != QDialog::Accepted)
+        return;
+    editor->setFocus();
+    const search::Options options = m_search->options();
+    const QString pattern = m_search->text();
+    moveStartPoint(editor, options);
+    m_search->remember(pattern);
+    if (reportBadPattern(QStringLiteral("Rechercher"), pattern, options))
+        return;
+    if (!findIn(editor, pattern, {}, options))
+        m_window.context().prompts.message(&m_window, kResultTitle,
+            QStringLiteral("La zone de texte a été entièrement parcourue"), MessageIcon::Information, Button::Ok);
+    editor->setFocus();
+}
+
+void SearchCommands::Remplacer1Click()
+{
+    Editor *editor = m_window.documents().activeEditor();
+    if (!editor)
+        return;
+    m_replace->prepare(editor->selectedText());
+    if (m_window.context().prompts.runDialog(m_replace) != QDialog::Accepted)
+        return;
+    const search::Options options = m_replace->options();
+    const QString pattern = m_replace->text();
+    const QString replacement = m_replace->replacement();
+    m_replace->remember(pattern);
+    m_replace->rememberReplacement(replacement);
+    editor->setFocus();
+    if (reportBadPattern(QStringLiteral("Remplacer"), pattern, options))
+        return;
+    if (m_replace->replacingAll()) {
+        moveStartPoint(editor, options);
+        replaceAll(editor, pattern, replacement, options);
+    } else if (const auto found = findIn(editor, pattern, replacement, options)) {
+        editor->replaceSelectionOnce(found->replacement);
+    }
+    editor->setFocus();
+}
+
+void SearchCommands::Suivant1Click()
+{
+    Editor *editor = m_window.documents().activeEditor();
+    if (!editor)
+        return;
+    const QString pattern = m_search->text();
+    if (pattern.isEmpty()) {
+        Chercher1Click();
+        return;
+    }
+    // Always plain, case ignored, forward from the caret: the dialog's options are not used.
+    if (!findIn(editor, pattern, {}, search::Options {}))
+        m_window.context().prompts.message(&m_window, kResultTitle,
+            QStringLiteral("La zone de texte a été entierement parcouru"), MessageIcon::Information, Button::Ok);
+    editor->setFocus();
+}
+
+void SearchCommands::Ligne1Click()
+{
+    Editor *editor = m_window.documents().activeEditor();
+    if (!editor)
+        return;
+    m_line->prepare(editor->lines());
+    if (m_window.context().prompts.runDialog(m_line) != QDialog::Accepted)
+        return;
+    const long line = m_line->line() - 1;
+    const long column = editor->caretColumn() - 1;
+    const long start = editor->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, line);
+    const long end = editor->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, line);
+    // The same column as far as the line allows.
+    long position = start;
+    for (long i = 0; i < column && position < end; ++i)
+        position = editor->SendScintilla(QsciScintilla::SCI_POSITIONAFTER, position);
+    editor->SendScintilla(QsciScintilla::SCI_GOTOPOS, std::min(position, end));
+    editor->setFocus();
+}
+
+} // namespace kestrava
