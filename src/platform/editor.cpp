@@ -48,6 +48,7 @@ Editor::Editor(QWidget *parent) : QsciScintilla(parent)
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
     updateLineNumberWidth();
     connect(this, &QsciScintilla::linesChanged, this, &Editor::updateLineNumberWidth);
+    connect(this, &QsciScintilla::textChanged, this, [this] { m_longestLine = -1; });
 
     // Qt keeps a pan-gesture recogniser alive for every widget that asked for one, long after the
     // widget is gone; a desktop editor scrolls with the wheel and the keyboard instead.
@@ -74,6 +75,8 @@ qsizetype Editor::byteLength() const
 
 qsizetype Editor::longestLine() const
 {
+    if (m_longestLine >= 0)
+        return m_longestLine;
     const qsizetype length = byteLength();
     const auto *data = reinterpret_cast<const char *>(SendScintilla(SCI_GETCHARACTERPOINTER));
     qsizetype longest = 0;
@@ -84,6 +87,7 @@ qsizetype Editor::longestLine() const
         longest = std::max(longest, stop - start);
         start = stop + 1;
     }
+    m_longestLine = longest;
     return longest;
 }
 

@@ -76,6 +76,7 @@ private:
     int m_lineDigits = 0;
     QTimer *m_caretRest = nullptr;
     QFont m_font;
+    mutable qsizetype m_longestLine = -1;  // worked out again after each change
 };
 
 } // namespace kestrava

@@ -327,7 +327,8 @@ bool FileCommands::writeSlot(int slot, const QString &path)
         showError(QStringLiteral("Impossible d'enregistrer le fichier %1 :\n%2").arg(path, error));
         return false;
     }
-    m_documents.setFormat(slot, format);
+    if (!(format == m_documents.format(slot)))
+        m_documents.setFormat(slot, format);
     m_documents.setPath(slot, path);
     editor->setModified(false);
     remember(slot, path);

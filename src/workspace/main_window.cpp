@@ -80,7 +80,8 @@ TForm1::TForm1(AppContext &context, int slotLimit, QWidget *parent) : QMainWindo
     connect(m_files, &FileCommands::saved, this, [this](int slot) {
         refreshDocumentCommands();
         refreshCaption();
-        if (slot == m_slots->activeSlot())
+        // Saved under another name, the document may have another language.
+        if (slot == m_slots->activeSlot() && m_slots->path(slot) != m_detectedPath)
             onActivated(slot);
     });
     connect(m_files, &FileCommands::recentChanged, this, &TForm1::rebuildRecentMenus);
@@ -341,7 +342,8 @@ void TForm1::detectLanguageMode()
                         && action("Codecouleur1")->isChecked() && !(editor && tooLargeToColour(editor));
     if (editor)
         m_language->applyFont(editor->editorFont());
-    sb->setText(StatusPanels::Mode, m_language->detect(editor, sb->text(StatusPanels::Path), colour));
+    m_detectedPath = sb->text(StatusPanels::Path);
+    sb->setText(StatusPanels::Mode, m_language->detect(editor, m_detectedPath, colour));
 }
 
 void TForm1::afterOpening()

@@ -118,6 +118,7 @@ private:
     WindowState *m_state = nullptr;
     CommandSet *m_commands = nullptr;
     LanguageSupport *m_language = nullptr;
+    QString m_detectedPath;  // the path whose language mode the status bar shows
     TForm2 *m_about = nullptr;
     TForm33 *m_documentList = nullptr;
 };
