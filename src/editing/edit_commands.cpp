@@ -1,0 +1,206 @@
+#include "editing/edit_commands.h"
+
+#include "editing/date_time_dialog.h"
+#include "insertion/code_toolbar.h"
+#include "insertion/snippet_insertion.h"
+#include "platform/editor.h"
+#include "platform/prompt_service.h"
+#include "workspace/command_set.h"
+#include "workspace/document_slots.h"
+#include "workspace/main_window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace kestrava {
+
+namespace {
+
+constexpr int kRowHeight = 15;
+constexpr int kListWidth = 417;
+
+QString clipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+} // namespace
+
+EditCommands::EditCommands(TForm1 &window, TForm34 *dateDialog)
+    : QObject(&window), m_window(window), m_dateDialog(dateDialog)
+{
+    setObjectName(QStringLiteral("editCommands"));
+    prp = new QListWidget(&window);
+    prp->setObjectName(QStringLiteral("prp"));
+    prp->setUniformItemSizes(true);
+    prp->hide();
+    prp->installEventFilter(this);
+    connect(prp, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) { insertRow(prp->row(item)); });
+    rebuildList();
+
+    CommandSet &commands = window.commands();
+    const std::pair<const char *, void (EditCommands::*)()> handlers[] = {
+        {"Couper1", &EditCommands::Couper1Click},     {"Copier1", &EditCommands::Copier1Click},
+        {"Coller1", &EditCommands::Coller1Click},     {"Effacer1", &EditCommands::Supprimer1Click},
+        {"Toutslectionner1", &EditCommands::Toutslectionner1Click},
+        {"SpeedButton133", &EditCommands::SpeedButton133Click}, {"Date1", &EditCommands::Date1Click},
+    };
+    for (const auto &[name, handler] : handlers)
+        commands.bind(QLatin1String(name), [this, handler = handler] { (this->*handler)(); });
+    connect(commands.menu(QStringLiteral("Edition1")), &QMenu::aboutToShow, this, &EditCommands::Edition1Click);
+}
+
+Editor *EditCommands::editor() const
+{
+    return m_window.documents().activeEditor();
+}
+
+QToolButton *EditCommands::historyButton() const
+{
+    return m_window.findChild<QToolButton *>(QStringLiteral("SpeedButton133"));
+}
+
+void EditCommands::Couper1Click()
+{
+    if (Editor *target = editor()) {
+        const QString taken = target->selectedText();
+        target->cut();
+        addToHistory(taken);
+    }
+}
+
+void EditCommands::Copier1Click()
+{
+    if (Editor *target = editor()) {
+        target->copy();
+        addToHistory(target->selectedText());
+    }
+}
+
+void EditCommands::Coller1Click()
+{
+    if (Editor *target = editor())
+        target->paste();
+}
+
+void EditCommands::Supprimer1Click()
+{
+    Editor *target = editor();
+    if (target && target->hasSelectedText()) {
+        target->beginUndoAction();
+        target->removeSelectedText();
+        target->endUndoAction();
+    }
+}
+
+void EditCommands::Toutslectionner1Click()
+{
+    if (Editor *target = editor()) {
+        target->selectAll();
+        target->setFocus();
+    }
+}
+
+void EditCommands::Edition1Click()
+{
+    Editor *target = editor();
+    const bool selection = target && target->hasSelectedText();
+    const bool pasteable = !clipboardText().isEmpty();
+    for (QAction *item : m_window.commands().menu(QStringLiteral("Edition1"))->actions()) {
+        if (const std::optional<bool> enable = editormenu::enabled(item->text(), selection, pasteable))
+            item->setEnabled(*enable);
+    }
+}
+
+void EditCommands::addToHistory(const QString &text)
+{
+    m_history.add(text);
+    rebuildList();
+}
+
+void EditCommands::rebuildList()
+{
+    prp->clear();
+    prp->addItems(m_history.rows());
+}
+
+void EditCommands::SpeedButton133Click()
+{
+    addToHistory(clipboardText());
+    QAction *command = m_window.action("SpeedButton133");
+    command->setChecked(true);
+    // Only the filled entries are listed while the list is open.
+    for (int row = prp->count() - 1; row >= 0; --row) {
+        if (prp->item(row)->text().isEmpty())
+            delete prp->takeItem(row);
+    }
+    // Just under the button: the design's offsets counted the menu bar, which mapping already includes.
+    QPoint at(0, 0);
+    int below = 0;
+    if (QToolButton *button = historyButton()) {
+        at = button->mapTo(&m_window, QPoint(0, 0));
+        below = button->height();
+    }
+    prp->setGeometry(std::max(0, at.x() - 15), at.y() + below, kListWidth, kRowHeight * prp->count());
+    prp->show();
+    prp->raise();
+    prp->setFocus();
+}
+
+void EditCommands::insertRow(int row)
+{
+    const QString text = m_history.text(row);
+    if (!text.isEmpty())
+        snippets::append(editor(), text);
+    closeList();
+}
+
+void EditCommands::closeList()
+{
+    prp->hide();
+    m_window.action("SpeedButton133")->setChecked(false);
+    rebuildList();
+    if (Editor *target = editor())
+        target->setFocus();
+}
+
+bool EditCommands::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == prp && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space) {
+            insertRow(prp->currentRow());
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            closeList();
+            return true;
+        }
+        if (!key->text().isEmpty()) {
+            if (Editor *target = editor())
+                target->setFocus();
+            return true;
+        }
+    }
+    if (watched == prp && event->type() == QEvent::FocusOut && prp->isVisible())
+        closeList();
+    return QObject::eventFilter(watched, event);
+}
+
+void EditCommands::Date1Click()
+{
+    if (!m_dateDialog)
+        return;
+    m_dateDialog->prepare();
+    if (m_window.context().prompts.runDialog(m_dateDialog) == QDialog::Accepted && !m_dateDialog->chosenText().isEmpty()
+        && editor())
+        snippets::append(editor(), m_dateDialog->chosenText());
+}
+
+} // namespace kestrava

@@ -1,0 +1,54 @@
+#pragma once
+// The general editing commands of the main window: cut, copy, paste, delete and select all with the
+// "&Edition" menu's enabling rule, the clipboard history and its list `prp`, and "&Date/Heure...".
+
+#include "editing/clipboard_history.h"
+
+#include <QObject>
+
+class QListWidget;
+class QToolButton;
+
+namespace kestrava {
+
+class Editor;
+class TForm1;
+class TForm34;
+
+class EditCommands : public QObject
+{
+    Q_OBJECT
+public:
+    EditCommands(TForm1 &window, TForm34 *dateDialog);
+
+    const ClipboardHistory &history() const { return m_history; }
+    TForm34 *dateDialog() const { return m_dateDialog; }
+
+    QListWidget *prp;  // the history list, hidden but while it is open
+
+    void Couper1Click();
+    void Copier1Click();
+    void Coller1Click();
+    void Supprimer1Click();
+    void Toutslectionner1Click();
+    void Edition1Click();
+    void SpeedButton133Click();
+    void Date1Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Editor *editor() const;
+    void addToHistory(const QString &text);
+    void rebuildList();
+    void insertRow(int row);
+    void closeList();
+    QToolButton *historyButton() const;
+
+    TForm1 &m_window;
+    TForm34 *m_dateDialog;
+    ClipboardHistory m_history;
+};
+
+} // namespace kestrava

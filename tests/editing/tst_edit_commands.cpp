@@ -1,0 +1,229 @@
+// The "&Edition" commands in the main window: cut, copy, paste, delete, select all and their enabling
+// rule, the clipboard history list `prp`, and the date and time dialog TForm34.
+
+#include "editing/date_time_dialog.h"
+#include "editing/edit_commands.h"
+#include "platform/editor.h"
+#include "workbench.h"
+#include "workspace/command_set.h"
+#include "workspace/document_slots.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace kestrava;
+
+class EditCommandsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::Workbench> m_bench;
+
+    Editor *editor() const { return m_bench->window->documents().activeEditor(); }
+    EditCommands *commands() const { return m_bench->window->findChild<EditCommands *>("editCommands"); }
+    QAction *action(const char *name) const { return m_bench->window->action(name); }
+    QListWidget *prp() const { return m_bench->find<QListWidget>("prp"); }
+
+    void setDocument(const QString &text, const QString &selected = {})
+    {
+        editor()->setText(text);
+        editor()->setLineEnding(LineEnding::Lf);
+        editor()->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
+        const QByteArray bytes = text.toUtf8();
+        if (selected.isEmpty()) {
+            editor()->SendScintilla(QsciScintilla::SCI_GOTOPOS, ulong(bytes.size()));
+        } else {
+            const qsizetype from = bytes.indexOf(selected.toUtf8());
+            editor()->SendScintilla(QsciScintilla::SCI_SETSEL, ulong(from), long(from + selected.toUtf8().size()));
+        }
+    }
+    void copy(const QString &selected)
+    {
+        setDocument(QStringLiteral("<") + selected + QStringLiteral(">"), selected);
+        action("Copier1")->trigger();
+    }
+
+private slots:
+    void init()
+    {
+        QGuiApplication::clipboard()->clear();
+        m_bench = std::make_unique<test::Workbench>();
+        m_bench->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_bench->window.get()));
+    }
+    void cleanup() { m_bench.reset(); }
+
+    void placedInMenusAndToolbar()
+    {
+        QMenu *edition = m_bench->window->commands().menu("Edition1");
+        QStringList captions;
+        for (QAction *item : edition->actions())
+            captions << item->text();
+        QCOMPARE(captions.mid(0, 10), (QStringList{"&Annuler", "&Refaire", "", "Couper", "Copier", "Coller", "Supprimer",
+                                                  "Tout sélectionner", "", "&Date/Heure..."}));
+        for (const char *name : {"Couper1", "Copier1", "Coller1", "Effacer1", "Toutslectionner1"})
+            QVERIFY2(m_bench->window->PopupMenu1->actions().contains(action(name)), name);
+        for (const char *name : {"boutonCouper1", "boutonCopier1", "boutonColler1", "SpeedButton133"})
+            QVERIFY2(m_bench->find<QToolButton>(name), name);
+        QCOMPARE(action("Copier1")->shortcut(), QKeySequence("Ctrl+C"));
+        QCOMPARE(action("Effacer1")->shortcut(), QKeySequence("Ctrl+Del"));
+    }
+
+    void enablingRule_data()
+    {
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("nothing") << "" << "";
+        QTest::newRow("selection only") << "bc" << "";
+        QTest::newRow("clipboard only") << "" << "x";
+        QTest::newRow("both") << "bc" << "x";
+    }
+
+    void enablingRule()
+    {
+        QFETCH(QString, selected);
+        QFETCH(QString, clipboard);
+        setDocument("abcd", selected);
+        QGuiApplication::clipboard()->setText(clipboard);
+        for (QMenu *menu : {m_bench->window->commands().menu("Edition1"), m_bench->window->PopupMenu1}) {
+            emit menu->aboutToShow();
+            for (const char *name : {"Couper1", "Copier1", "Effacer1"})
+                QCOMPARE(action(name)->isEnabled(), !selected.isEmpty());
+            QCOMPARE(action("Coller1")->isEnabled(), !clipboard.isEmpty());
+            QVERIFY(action("Toutslectionner1")->isEnabled());
+        }
+    }
+
+    void cutCopyPasteDeleteSelectAll()
+    {
+        setDocument("un deux trois", "deux");
+        action("Couper1")->trigger();
+        QCOMPARE(editor()->text(), QStringLiteral("un  trois"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("deux"));
+        QCOMPARE(commands()->history().text(0), QStringLiteral("deux"));
+
+        editor()->SendScintilla(QsciScintilla::SCI_GOTOPOS, 3ul);
+        action("Coller1")->trigger();
+        QCOMPARE(editor()->text(), QStringLiteral("un deux trois"));
+
+        setDocument("un deux trois", "deux ");
+        action("Effacer1")->trigger();
+        QCOMPARE(editor()->text(), QStringLiteral("un trois"));
+        editor()->undo();
+        QCOMPARE(editor()->text(), QStringLiteral("un deux trois"));
+
+        setDocument("abc");
+        action("Effacer1")->trigger();
+        QCOMPARE(editor()->text(), QStringLiteral("abc"));
+
+        action("Toutslectionner1")->trigger();
+        QCOMPARE(editor()->selectedText(), QStringLiteral("abc"));
+        QVERIFY(editor()->hasFocus());
+    }
+
+    void copyFeedsHistory()
+    {
+        copy("abc");
+        copy("abc");
+        QCOMPARE(commands()->history().count(), 1);
+        setDocument("rien");
+        action("Copier1")->trigger();
+        action("Couper1")->trigger();
+        QCOMPARE(commands()->history().count(), 1);
+        QCOMPARE(prp()->count(), 10);
+        QCOMPARE(prp()->item(0)->text(), QStringLiteral("abc"));
+        QVERIFY(prp()->isHidden());
+    }
+
+    void historyListOpensAndInserts()
+    {
+        copy("un");
+        copy("deux");
+        QGuiApplication::clipboard()->setText(QStringLiteral("trois\nlignes"));
+        setDocument("ABC", "B");
+        m_bench->find<QToolButton>("SpeedButton133")->click();
+        QVERIFY(prp()->isVisible());
+        QVERIFY(action("SpeedButton133")->isChecked());
+        QCOMPARE(prp()->count(), 3);
+        QCOMPARE(prp()->height(), 45);
+        QCOMPARE(prp()->item(0)->text(), QStringLiteral("trois lignes"));
+        QCOMPARE(prp()->item(2)->text(), QStringLiteral("un"));
+
+        prp()->setCurrentRow(0);
+        QTest::keyClick(prp(), Qt::Key_Return);
+        // The selection stays and the full text (line break included) follows it.
+        QCOMPARE(editor()->text(), QStringLiteral("ABtrois\nlignesC"));
+        QVERIFY(prp()->isHidden());
+        QVERIFY(!action("SpeedButton133")->isChecked());
+        QCOMPARE(prp()->count(), 10);
+    }
+
+    void escapeHidesList()
+    {
+        copy("un");
+        m_bench->find<QToolButton>("SpeedButton133")->click();
+        QVERIFY(prp()->isVisible());
+        QTest::keyClick(prp(), Qt::Key_Escape);
+        QVERIFY(prp()->isHidden());
+        QVERIFY(!action("SpeedButton133")->isChecked());
+        QVERIFY(editor()->hasFocus());
+        QCOMPARE(editor()->text(), QStringLiteral("<un>"));
+    }
+
+    void emptyClipboardAddsNothing()
+    {
+        copy("un");
+        QGuiApplication::clipboard()->clear();
+        m_bench->find<QToolButton>("SpeedButton133")->click();
+        QCOMPARE(prp()->count(), 1);
+        QCOMPARE(commands()->history().count(), 1);
+    }
+
+    void dateDialogInsertsChosenRow()
+    {
+        TForm34 *dialog = commands()->dateDialog();
+        dialog->setClock([] { return QDateTime(QDate(2004, 3, 7), QTime(14, 5, 9)); });
+        dialog->setLocale(QLocale(QLocale::French, QLocale::France));
+        setDocument("Le ");
+        QStringList kinds;
+        m_bench->prompts.answerDialog([&](QDialog *) {
+            kinds << dialog->dte->currentText() << QString::number(dialog->liste->count());
+            dialog->dte->setCurrentIndex(1);
+            kinds << QString::number(dialog->liste->count());
+            dialog->dte->setCurrentIndex(2);
+            kinds << QString::number(dialog->liste->count());
+            dialog->dte->setCurrentIndex(0);
+            if (!dialog->liste->selectedItems().isEmpty())
+                return int(QDialog::Rejected);
+            dialog->liste->setCurrentRow(7);
+            dialog->Button1->click();
+            return dialog->result();
+        });
+        action("Date1")->trigger();
+        QCOMPARE(kinds, (QStringList{"Date", "12", "4", "12"}));
+        QCOMPARE(editor()->text(), QStringLiteral("Le dimanche 07 mars 2004"));
+        QVERIFY(m_bench->prompts.unexpected().isEmpty());
+
+        // The kind stays chosen; Ok without a row inserts nothing.
+        dialog->dte->setCurrentIndex(1);
+        m_bench->prompts.answerDialog([&](QDialog *) {
+            kinds = QStringList{dialog->dte->currentText(), dialog->liste->item(1)->text()};
+            dialog->Button1->click();
+            return dialog->result();
+        });
+        action("Date1")->trigger();
+        QCOMPARE(kinds, (QStringList{"Heure", "14:05"}));
+        QCOMPARE(editor()->text(), QStringLiteral("Le dimanche 07 mars 2004"));
+    }
+};
+
+QTEST_MAIN(EditCommandsTest)
+#include "tst_edit_commands.moc"
