@@ -12,6 +12,9 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace kestrava {
 
 void connectHandOver(SingleInstance &instance, TForm1 &window)
@@ -72,7 +75,12 @@ int runKestrava(int argc, char **argv)
     // For the start-up benchmark: leave as soon as the window is shown and the event loop is idle.
     if (qEnvironmentVariableIsSet("KESTRAVA_QUIT_WHEN_IDLE"))
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    // Everything worth keeping is on disk by now (settings are written as they change, documents
+    // when saved): leave without taking every window apart, but give the instance lock back first.
+    instance.release();
+    std::fflush(nullptr);
+    std::_Exit(code);
 }
 
 } // namespace kestrava

@@ -45,6 +45,15 @@ bool SingleInstance::becomePrimary()
     return true;
 }
 
+void SingleInstance::release()
+{
+    if (m_server) {
+        m_server->close();
+        QLocalServer::removeServer(m_socketPath);
+    }
+    m_lock.reset();
+}
+
 bool SingleInstance::signalPrimary(int timeoutMs) const
 {
     QLocalSocket socket;

@@ -23,6 +23,8 @@ public:
     // From a second copy: asks the running one to restore and activate itself. False when it cannot be
     // reached (the hand-over value is then picked up at its next activation).
     bool signalPrimary(int timeoutMs = 3000) const;
+    // Stops listening and gives the lock back (also done on destruction).
+    void release();
 
 signals:
     void activationRequested();
