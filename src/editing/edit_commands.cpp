@@ -4,6 +4,8 @@
 #include "insertion/code_toolbar.h"
 #include "insertion/snippet_insertion.h"
 #include "platform/editor.h"
+#include "platform/exporters.h"
+#include "platform/text_file.h"
 #include "platform/prompt_service.h"
 #include "workspace/command_set.h"
 #include "workspace/document_slots.h"
@@ -50,6 +52,7 @@ EditCommands::EditCommands(TForm1 &window, TForm34 *dateDialog)
         {"Coller1", &EditCommands::Coller1Click},     {"Effacer1", &EditCommands::Supprimer1Click},
         {"Toutslectionner1", &EditCommands::Toutslectionner1Click},
         {"SpeedButton133", &EditCommands::SpeedButton133Click}, {"Date1", &EditCommands::Date1Click},
+        {"Html2", &EditCommands::Html2Click}, {"RTF1", &EditCommands::RTF1Click},
     };
     for (const auto &[name, handler] : handlers)
         commands.bind(QLatin1String(name), [this, handler = handler] { (this->*handler)(); });
@@ -188,8 +191,13 @@ bool EditCommands::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
+    // Queued: the focus also leaves while the main window is being taken down, and a queued call to a
+    // deleted receiver is dropped.
     if (watched == prp && event->type() == QEvent::FocusOut && prp->isVisible())
-        closeList();
+        QMetaObject::invokeMethod(this, [this] {
+            if (prp->isVisible() && !prp->hasFocus())
+                closeList();
+        }, Qt::QueuedConnection);
     return QObject::eventFilter(watched, event);
 }
 
@@ -201,6 +209,36 @@ void EditCommands::Date1Click()
     if (m_window.context().prompts.runDialog(m_dateDialog) == QDialog::Accepted && !m_dateDialog->chosenText().isEmpty()
         && editor())
         snippets::append(editor(), m_dateDialog->chosenText());
+}
+
+void EditCommands::Html2Click()
+{
+    exportAs(QStringLiteral("Fichier Html (*.html)"), QStringLiteral("html"), true);
+}
+
+void EditCommands::RTF1Click()
+{
+    exportAs(QStringLiteral("Fichier RTF (*.rtf)"), QStringLiteral("rtf"), false);
+}
+
+void EditCommands::exportAs(const QString &filter, const QString &suffix, bool html)
+{
+    Editor *source = editor();
+    if (!source)
+        return;
+    FileRequest request;
+    request.title = QStringLiteral("Exporter");
+    request.filters = QStringList{filter};
+    request.defaultSuffix = suffix;
+    const FileAnswer answer = m_window.context().prompts.saveFile(&m_window, request);
+    if (!answer.accepted || answer.files.isEmpty())
+        return;
+    const QList<exporters::StyledRun> runs = exporters::styledRuns(source);
+    const QByteArray bytes = html ? exporters::toHtml(runs, source->lexer()) : exporters::toRtf(runs, source->lexer());
+    QString error;
+    // The standard error display: the system's own reason, the document untouched.
+    if (!writeFileAtomically(answer.files.first(), bytes, &error))
+        m_window.context().prompts.message(&m_window, QStringLiteral("Kestrava"), error, MessageIcon::Error, Button::Ok);
 }
 
 } // namespace kestrava

@@ -1,6 +1,7 @@
 #pragma once
 // The general editing commands of the main window: cut, copy, paste, delete and select all with the
-// "&Edition" menu's enabling rule, the clipboard history and its list `prp`, and "&Date/Heure...".
+// "&Edition" menu's enabling rule, the clipboard history and its list `prp`, "&Date/Heure..." and
+// the export of the active document as HTML or RTF.
 
 #include "editing/clipboard_history.h"
 
@@ -34,6 +35,8 @@ public:
     void Edition1Click();
     void SpeedButton133Click();
     void Date1Click();
+    void Html2Click();
+    void RTF1Click();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -45,6 +48,7 @@ private:
     void insertRow(int row);
     void closeList();
     QToolButton *historyButton() const;
+    void exportAs(const QString &filter, const QString &suffix, bool html);
 
     TForm1 &m_window;
     TForm34 *m_dateDialog;

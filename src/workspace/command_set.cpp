@@ -49,6 +49,8 @@ constexpr CommandRow kCommands[] = {
     {"Toutslectionner1", "Tout sélectionner", "Ctrl+A", Plain, "", "edit-select-all"},
     {"SpeedButton133", "Historique du presse papier", "", Checkable, "", "go-down"},
     {"Date1", "&Date/Heure...", "", Plain, "", ""},
+    {"Html2", "Html...", "", Plain, "", "text-html"},
+    {"RTF1", "RTF...", "", Plain, "", ""},
     {"Codecouleur1", "&Code couleur", "", Checkable | Checked, "", ""},
     {"Lignesnumerotees1", "&Lignes numérotées", "", Checkable | Checked, "", ""},
     {"Ligneverticale1", "Ligne &verticale", "", Checkable | Checked, "", ""},
@@ -102,6 +104,7 @@ constexpr MenuRow kMenus[] = {
     {"Typedemenu1", "Type de &menu", false},
     {"Ajouterunemarque1", "Ajouter une marque", false},
     {"Allerlamarque1", "Aller à la marque", false},
+    {"Exporter1", "Exporter", false},
     {"PopupMenu1", "", false},
     {"mdipop", "", false},
     {"maffiche", "", false},
@@ -117,7 +120,7 @@ struct PlaceRow
 
 constexpr PlaceRow kPlaces[] = {
     {"Fichier1", "Nouveau1 Ouvrir1 Fichiersrecents1 - Enregistrer1 Enregistrersous1 Toutenregistrer1 "
-                 "Enregistrercommemodle1 - Convertirunfichiertexte1 Insererunfichier1 - Fermer1 Toutfermer1 "
+                 "Enregistrercommemodle1 - Convertirunfichiertexte1 Insererunfichier1 Exporter1 - Fermer1 Toutfermer1 "
                  "Gestiondesfichiers1 - Quitter1"},
     {"Edition1", "Annuler1 Refaire1 - Couper1 Copier1 Coller1 Effacer1 Toutslectionner1 - Date1"},
     {"Affichage1", "Codecouleur1 Lignesnumerotees1 Ligneverticale1 Pleinecran1 - Explorateurdefichiers1 Barredoutils1 "
@@ -127,6 +130,7 @@ constexpr PlaceRow kPlaces[] = {
     {"Typedonglet1", "Classique1 Bouton1 BoutonPlat1"},
     {"Typedemenu1", "Standard1 XP1"},
     {"Aide1", "Apropos1"},
+    {"Exporter1", "Html2 RTF1"},
     {"Outils1", "Boutons1"},
     {"PopupMenu1", "Balises1 Commentaires1 Instruction1 - Ajouterunemarque1 Allerlamarque1 - Annuler1 Refaire1 - Couper1 Copier1 Coller1 Effacer1 Toutslectionner1 - Fermer1"},
     {"mdipop", "Enregistrer1 Enregistrersous1 Enregistrercommemodle2 - Fermer1"},

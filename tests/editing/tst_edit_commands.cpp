@@ -7,8 +7,11 @@
 #include "workbench.h"
 #include "workspace/command_set.h"
 #include "workspace/document_slots.h"
+#include "workspace/file_commands.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -185,6 +188,59 @@ private slots:
         m_bench->find<QToolButton>("SpeedButton133")->click();
         QCOMPARE(prp()->count(), 1);
         QCOMPARE(commands()->history().count(), 1);
+    }
+
+    void exportColoursFollowTheHighlighter_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("coloured");
+        QTest::newRow("php html") << "page.php" << "Html2" << true;
+        QTest::newRow("text html") << "notes.txt" << "Html2" << false;
+        QTest::newRow("php rtf") << "page.php" << "RTF1" << true;
+        QTest::newRow("text rtf") << "notes.txt" << "RTF1" << false;
+    }
+
+    void exportColoursFollowTheHighlighter()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, command);
+        QFETCH(bool, coloured);
+        const QString source = m_bench->home.path() + "/" + name;
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?php echo \"x\"; // note ?>\n<b>y</b>\n");
+        file.close();
+        QVERIFY(m_bench->window->files().openFile(source));
+        const QString target = m_bench->home.path() + "/out";
+        m_bench->prompts.answerFiles({target});
+        action(command.toLatin1())->trigger();
+        QVERIFY(m_bench->prompts.unexpected().isEmpty());
+        const ScriptedPrompts::Asked asked = m_bench->prompts.asked().last();
+        QCOMPARE(asked.file.title, QStringLiteral("Exporter"));
+        QCOMPARE(asked.file.filters,
+                 QStringList{command == "Html2" ? "Fichier Html (*.html)" : "Fichier RTF (*.rtf)"});
+        QCOMPARE(asked.file.defaultSuffix, command == "Html2" ? QStringLiteral("html") : QStringLiteral("rtf"));
+        QFile written(target);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray out = written.readAll();
+        if (command == "Html2") {
+            QCOMPARE(out.contains("<span style=\"color: #"), coloured);
+            QVERIFY(out.contains("&quot;x&quot;"));
+        } else {
+            // More colours than black in the table, and runs that use them.
+            QCOMPARE(out.contains("\\cf2"), coloured);
+            QVERIFY(out.contains("\"x\""));
+        }
+        QCOMPARE(editor()->text(), QStringLiteral("<?php echo \"x\"; // note ?>\n<b>y</b>\n"));
+    }
+
+    void exportCancelledWritesNothing()
+    {
+        m_bench->prompts.answerFiles({});
+        action("Html2")->trigger();
+        QCOMPARE(QDir(m_bench->home.path()).entryList({"*.html"}, QDir::Files), QStringList());
+        QVERIFY(m_bench->prompts.unexpected().isEmpty());
     }
 
     void dateDialogInsertsChosenRow()
