@@ -1,8 +1,7 @@
 #include "app/window_creation.h"
 
 #include "app/about_dialog.h"
-#include "editing/date_time_dialog.h"
-#include "editing/edit_commands.h"
+#include "editing/selection_commands.h"
 #include "editing/search_commands.h"
 #include "generators/colour_dialog.h"
 #include "insertion/code_toolbar.h"
@@ -27,8 +26,13 @@ struct WindowStep
 // In creation order; the main window (TForm1) comes first and is created by the caller.
 constexpr WindowStep kWindows[] = {
     {"TForm2", [](TForm1 &main) { main.setAboutBox(new TForm2(paths::settingsFile(), main.context().dataDir, &main)); }},
-    // The go-to-line, search and replace dialogs TForm19, TForm21 and TForm23, with their commands.
-    {"TForm19", [](TForm1 &main) { new SearchCommands(main); }},
+    // The go-to-line, search and replace dialogs TForm19, TForm21 and TForm23, with their commands and
+    // the selection commands beside them.
+    {"TForm19",
+     [](TForm1 &main) {
+         new SearchCommands(main);
+         new SelectionCommands(main);
+     }},
     // The custom buttons' dialogs TForm25 and TForm26, with the bar of the "Personnalisation" page.
     {"TForm25", [](TForm1 &main) { new CustomButtonCommands(main); }},
     // The user list editor, with the "Objets" page that opens it.
@@ -38,8 +42,6 @@ constexpr WindowStep kWindows[] = {
          new NewDocumentCommands(main.context(), main.files(), main.commands(), main, new TForm32(main.context(), &main));
      }},
     {"TForm33", [](TForm1 &main) { main.setDocumentList(new TForm33(main.documents(), main.closing(), &main)); }},
-    // The date and time dialog, with the editing commands that show it and the clipboard history.
-    {"TForm34", [](TForm1 &main) { new EditCommands(main, new TForm34(&main)); }},
     // The colour picker, with the code toolbar that uses it; the toolbar's start-up step runs here.
     {"TForm39",
      [](TForm1 &main) {

@@ -42,15 +42,6 @@ constexpr CommandRow kCommands[] = {
     {"Quitter1", "&Quitter", "Ctrl+Alt+Q", Plain, "", "application-exit"},
     {"Annuler1", "&Annuler", "Ctrl+Z", Plain, "", "edit-undo"},
     {"Refaire1", "&Refaire", "Ctrl+Alt+Z", Plain, "", "edit-redo"},
-    {"Couper1", "Couper", "Ctrl+X", Plain, "", "edit-cut"},
-    {"Copier1", "Copier", "Ctrl+C", Plain, "", "edit-copy"},
-    {"Coller1", "Coller", "Ctrl+V", Plain, "", "edit-paste"},
-    {"Effacer1", "Supprimer", "Ctrl+Del", Plain, "", "edit-delete"},
-    {"Toutslectionner1", "Tout sélectionner", "Ctrl+A", Plain, "", "edit-select-all"},
-    {"SpeedButton133", "Historique du presse papier", "", Checkable, "", "go-down"},
-    {"Date1", "&Date/Heure...", "", Plain, "", ""},
-    {"Html2", "Html...", "", Plain, "", "text-html"},
-    {"RTF1", "RTF...", "", Plain, "", ""},
     {"Codecouleur1", "&Code couleur", "", Checkable | Checked, "", ""},
     {"Lignesnumerotees1", "&Lignes numérotées", "", Checkable | Checked, "", ""},
     {"Ligneverticale1", "Ligne &verticale", "", Checkable | Checked, "", ""},
@@ -73,6 +64,26 @@ constexpr CommandRow kCommands[] = {
     {"SpeedButton85", "Remplacer", "", Plain, "", "edit-find-replace"},
     {"Suivant1", "Chercher &suivant", "F3", Plain, "", ""},
     {"Ligne1", "&Aller à la ligne...", "Ctrl+G", Plain, "", "go-jump"},
+    {"Majuscule1", "Convertir en majuscule", "Ctrl+M", Plain, "", ""},
+    {"Minuscule1", "Convertir en minuscule", "Ctrl+Alt+M", Plain, "", ""},
+    {"Trie1", "Triée", "", Plain, "", ""},
+    {"Nontrie1", "Non triée", "", Plain, "", ""},
+    {"Trie2", "Triée", "", Plain, "", ""},
+    {"Nontrie2", "Non triée", "", Plain, "", ""},
+    {"Trie5", "Trié", "", Plain, "", ""},
+    {"Nontrie5", "Non trié", "", Plain, "", ""},
+    {"devant1", "\\ devant \"", "", Plain, "", ""},
+    {"devant3", "\\ devant '", "", Plain, "", ""},
+    {"devant5", "\\ devant \\", "", Plain, "", ""},
+    {"devant7", "\\ devant $", "", Plain, "", ""},
+    {"devant9", "\\ devant \"", "", Plain, "", ""},
+    {"devant13", "\\ devant '", "", Plain, "", ""},
+    {"devant14", "\\ devant \\", "", Plain, "", ""},
+    {"devant15", "\\ devant $", "", Plain, "", ""},
+    {"Ajouterdessautsdeligne1", "Ajouter des sauts de ligne", "", Plain, "", ""},
+    {"Indenterlebloc1", "Indenter le bloc", "Ctrl+I", Plain, "", "format-indent-more"},
+    {"Correctionorthographique1", "Correction orthographique", "", Plain, "", "tools-check-spelling"},
+    {"Remplacerlescaracteresspeciaux1", "Remplacer les caractères spéciaux", "", Plain, "", ""},
 };
 
 // Menus of the menu bar (in order), submenus and pop-up menus.
@@ -104,10 +115,16 @@ constexpr MenuRow kMenus[] = {
     {"Typedemenu1", "Type de &menu", false},
     {"Ajouterunemarque1", "Ajouter une marque", false},
     {"Allerlamarque1", "Aller à la marque", false},
-    {"Exporter1", "Exporter", false},
     {"PopupMenu1", "", false},
     {"mdipop", "", false},
     {"maffiche", "", false},
+    {"Slection1", "Sélection", false},
+    {"Slection2", "Sélection", false},
+    {"Convertirenliste1", "Convertir en liste", false},
+    {"Convertirenlistenumerote1", "Convertir en liste numerotée", false},
+    {"Convertirentableau1", "Convertir en tableau", false},
+    {"Ajouterbackslash1", "Ajouter", false},
+    {"Supprimerbackslash1", "Supprimer", false},
 };
 
 // Where each command appears: a menu, submenu, pop-up menu or toolbar and, in order, its commands and
@@ -120,9 +137,9 @@ struct PlaceRow
 
 constexpr PlaceRow kPlaces[] = {
     {"Fichier1", "Nouveau1 Ouvrir1 Fichiersrecents1 - Enregistrer1 Enregistrersous1 Toutenregistrer1 "
-                 "Enregistrercommemodle1 - Convertirunfichiertexte1 Insererunfichier1 Exporter1 - Fermer1 Toutfermer1 "
+                 "Enregistrercommemodle1 - Convertirunfichiertexte1 Insererunfichier1 - Fermer1 Toutfermer1 "
                  "Gestiondesfichiers1 - Quitter1"},
-    {"Edition1", "Annuler1 Refaire1 - Couper1 Copier1 Coller1 Effacer1 Toutslectionner1 - Date1"},
+    {"Edition1", "Annuler1 Refaire1"},
     {"Affichage1", "Codecouleur1 Lignesnumerotees1 Ligneverticale1 Pleinecran1 - Explorateurdefichiers1 Barredoutils1 "
                    "- Typedonglet1 Typedemenu1"},
     {"Barredoutils1", "barreStandard barreEdition barreCode"},
@@ -130,14 +147,24 @@ constexpr PlaceRow kPlaces[] = {
     {"Typedonglet1", "Classique1 Bouton1 BoutonPlat1"},
     {"Typedemenu1", "Standard1 XP1"},
     {"Aide1", "Apropos1"},
-    {"Exporter1", "Html2 RTF1"},
     {"Outils1", "Boutons1"},
-    {"PopupMenu1", "Balises1 Commentaires1 Instruction1 - Ajouterunemarque1 Allerlamarque1 - Annuler1 Refaire1 - Couper1 Copier1 Coller1 Effacer1 Toutslectionner1 - Fermer1"},
+    {"PopupMenu1", "Balises1 Commentaires1 Instruction1 - Ajouterunemarque1 Allerlamarque1 - Annuler1 Refaire1 - Fermer1"},
     {"mdipop", "Enregistrer1 Enregistrersous1 Enregistrercommemodle2 - Fermer1"},
     {"haut", "SpeedButton1 SpeedButton142 Ouvrir1 Fichiersrecents Enregistrer1 Annuler1 Refaire1 Toutenregistrer1"},
-    {"bas", "Couper1 Copier1 Coller1 SpeedButton133 - Explorateur"},
+    {"bas", "Explorateur"},
     {"Recherche1", "Chercher1 Remplacer1 Suivant1 Ligne1"},
     {"bas", "SpeedButton84 SpeedButton85"},
+    {"Slection1", "Majuscule1 Minuscule1 - Convertirenliste1 Convertirenlistenumerote1 Convertirentableau1 "
+                  "Ajouterdessautsdeligne1 - Ajouterbackslash1 Supprimerbackslash1 - Indenterlebloc1"},
+    {"Slection2", "Majuscule1 Minuscule1 - Convertirenliste1 Convertirenlistenumerote1 Convertirentableau1 "
+                  "Ajouterdessautsdeligne1 - Ajouterbackslash1 Supprimerbackslash1 - Indenterlebloc1"},
+    {"Convertirenliste1", "Trie1 Nontrie1"},
+    {"Convertirenlistenumerote1", "Trie2 Nontrie2"},
+    {"Convertirentableau1", "Trie5 Nontrie5"},
+    {"Ajouterbackslash1", "devant1 devant3 devant5 devant7"},
+    {"Supprimerbackslash1", "devant9 devant13 devant14 devant15"},
+    {"Edition1", "- Slection1 Correctionorthographique1 Remplacerlescaracteresspeciaux1"},
+    {"PopupMenu1", "- Slection2"},
 };
 
 } // namespace

@@ -1,0 +1,173 @@
+#include "editing/selection_commands.h"
+
+#include "editing/correction_files.h"
+#include "platform/editor.h"
+#include "platform/prompt_service.h"
+#include "workspace/command_set.h"
+#include "workspace/document_slots.h"
+#include "workspace/language_support.h"
+#include "workspace/main_window.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace kestrava {
+
+using transforms::ListKind;
+
+SelectionCommands::SelectionCommands(TForm1 &window) : QObject(&window), m_window(window)
+{
+    setObjectName(QStringLiteral("selectionCommands"));
+    installCorrectionLists(window.language().correctionFolder());
+    CommandSet &commands = window.commands();
+    const auto bind = [&commands](const char *name, const std::function<void()> &handler) {
+        commands.bind(QLatin1String(name), handler);
+    };
+    bind("Majuscule1", [this] { Majuscule1Click(); });
+    bind("Minuscule1", [this] { Minuscule1Click(); });
+    bind("Trie1", [this] { convertToList(ListKind::Bullets, true); });
+    bind("Nontrie1", [this] { convertToList(ListKind::Bullets, false); });
+    bind("Trie2", [this] { convertToList(ListKind::Numbered, true); });
+    bind("Nontrie2", [this] { convertToList(ListKind::Numbered, false); });
+    bind("Trie5", [this] { convertToList(ListKind::Table, true); });
+    bind("Nontrie5", [this] { convertToList(ListKind::Table, false); });
+    bind("devant1", [this] { addBackslash(QLatin1Char('"')); });
+    bind("devant3", [this] { addBackslash(QLatin1Char('\'')); });
+    bind("devant5", [this] { addBackslash(QLatin1Char('\\')); });
+    bind("devant7", [this] { addBackslash(QLatin1Char('$')); });
+    bind("devant9", [this] { removeBackslash(QLatin1Char('"')); });
+    bind("devant13", [this] { removeBackslash(QLatin1Char('\'')); });
+    bind("devant14", [this] { removeBackslash(QLatin1Char('\\')); });
+    bind("devant15", [this] { removeBackslash(QLatin1Char('$')); });
+    bind("Ajouterdessautsdeligne1", [this] { Ajouterdessautsdeligne1Click(); });
+    bind("Indenterlebloc1", [this] { Indenterlebloc1Click(); });
+    bind("Correctionorthographique1", [this] { Correctionorthographique1Click(); });
+    bind("Remplacerlescaracteresspeciaux1", [this] { Remplacerlescaracteresspeciaux1Click(); });
+    for (const char *name : { "Edition1", "PopupMenu1" })
+        if (QMenu *menu = commands.menu(QLatin1String(name)))
+            connect(menu, &QMenu::aboutToShow, this, &SelectionCommands::refreshEnabling);
+}
+
+void SelectionCommands::refreshEnabling()
+{
+    Editor *editor = m_window.documents().activeEditor();
+    const bool selected = editor && editor->hasSelectedText();
+    for (const char *name : { "Slection1", "Slection2" })
+        if (QMenu *menu = m_window.commands().menu(QLatin1String(name)))
+            menu->menuAction()->setEnabled(selected);
+}
+
+void SelectionCommands::rewrite(const QString &text)
+{
+    Editor *editor = m_window.documents().activeEditor();
+    // An empty selection written back is no change at all.
+    if (editor && editor->hasSelectedText())
+        editor->replaceSelectionOnce(text);
+}
+
+void SelectionCommands::deleteThenInsert(const QString &text)
+{
+    Editor *editor = m_window.documents().activeEditor();
+    editor->beginUndoAction();
+    editor->removeSelectedText();
+    editor->endUndoAction();
+    editor->replaceSelectionOnce(text);
+}
+
+void SelectionCommands::Majuscule1Click()
+{
+    if (Editor *editor = m_window.documents().activeEditor())
+        rewrite(transforms::toUpper(editor->selectedText()));
+}
+
+void SelectionCommands::Minuscule1Click()
+{
+    if (Editor *editor = m_window.documents().activeEditor())
+        rewrite(transforms::toLower(editor->selectedText()));
+}
+
+void SelectionCommands::convertToList(ListKind kind, bool sorted)
+{
+    Editor *editor = m_window.documents().activeEditor();
+    if (!editor)
+        return;
+    if (const auto text
+        = transforms::toList(editor->selectedText(), kind, sorted, lineEndingText(editor->lineEnding())))
+        deleteThenInsert(*text);
+}
+
+void SelectionCommands::Ajouterdessautsdeligne1Click()
+{
+    Editor *editor = m_window.documents().activeEditor();
+    if (!editor)
+        return;
+    if (const auto text = transforms::addLineBreaks(editor->selectedText(), lineEndingText(editor->lineEnding())))
+        deleteThenInsert(*text);
+}
+
+void SelectionCommands::addBackslash(QChar character)
+{
+    Editor *editor = m_window.documents().activeEditor();
+    if (!editor)
+        return;
+    if (const auto text = transforms::addBackslash(editor->selectedText(), character))
+        rewrite(*text);
+}
+
+void SelectionCommands::removeBackslash(QChar character)
+{
+    Editor *editor = m_window.documents().activeEditor();
+    if (!editor)
+        return;
+    const QString selection = editor->selectedText();
+    const QString text = transforms::removeBackslash(selection, character);
+    if (text != selection)
+        rewrite(text);
+}
+
+void SelectionCommands::Indenterlebloc1Click()
+{
+    if (Editor *editor = m_window.documents().activeEditor())
+        rewrite(transforms::indent(editor->selectedText(), lineEndingText(editor->lineEnding())));
+}
+
+void SelectionCommands::correctAll(const QString &file, transforms::CorrectionMatch match)
+{
+    LanguageSupport &language = m_window.language();
+    installCorrectionLists(language.correctionFolder());
+    AutoCorrect &correction = language.correction();
+    // A missing file keeps the list already in force.
+    correction.loadFile(language.correctionFolder() + QLatin1Char('/') + file);
+    // Only the editor that automatic correction is attached to is corrected: none when it is off.
+    if (Editor *editor = correction.editor()) {
+        const QByteArray bytes = editor->rawBytes();
+        const QByteArray corrected
+            = transforms::correctAll(QString::fromUtf8(bytes), correction.corrections(), match).toUtf8();
+        if (corrected != bytes) {
+            const long caret = editor->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
+            editor->beginUndoAction();
+            editor->SendScintilla(QsciScintilla::SCI_SETTARGETRANGE, 0L, long(bytes.size()));
+            editor->SendScintilla(QsciScintilla::SCI_REPLACETARGET, long(corrected.size()), corrected.constData());
+            editor->endUndoAction();
+            editor->SendScintilla(QsciScintilla::SCI_GOTOPOS, std::min(caret, long(corrected.size())));
+        }
+    }
+    // The document's own mode sets its list (and the attached editor) up again.
+    m_window.detectLanguageMode();
+}
+
+void SelectionCommands::Correctionorthographique1Click()
+{
+    correctAll(kSpellingList, transforms::CorrectionMatch::WholeWords);
+    m_window.context().prompts.message(&m_window, QStringLiteral("Orthographe"),
+        QStringLiteral("Verification orthographique terminé"), MessageIcon::Question, Button::Ok);
+}
+
+void SelectionCommands::Remplacerlescaracteresspeciaux1Click()
+{
+    correctAll(kSpecialCharacterList, transforms::CorrectionMatch::Characters);
+    m_window.context().prompts.message(&m_window, QStringLiteral("Caractères spéciaux"),
+        QStringLiteral("Les caractères spéciaux ont été correctement remplacés"), MessageIcon::Question, Button::Ok);
+}
+
+} // namespace kestrava

@@ -1,0 +1,45 @@
+#pragma once
+// The main window's selection commands: the "Sélection" submenus of "&Edition" and of the editor's
+// pop-up menu (case, lists and tables, line breaks, backslashes, indenting), enabled only while the
+// active document has a selection, and the two correct-all commands "Correction orthographique" and
+// "Remplacer les caractères spéciaux". Found on the window by the objectName "selectionCommands".
+
+#include "editing/selection_transforms.h"
+
+#include <QObject>
+
+namespace kestrava {
+
+class Editor;
+class TForm1;
+
+class SelectionCommands : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SelectionCommands(TForm1 &window);
+
+    void Majuscule1Click();
+    void Minuscule1Click();
+    void convertToList(transforms::ListKind kind, bool sorted);
+    void Ajouterdessautsdeligne1Click();
+    void addBackslash(QChar character);
+    void removeBackslash(QChar character);
+    void Indenterlebloc1Click();
+    void Correctionorthographique1Click();
+    void Remplacerlescaracteresspeciaux1Click();
+
+    // Enables both "Sélection" submenus when the active editor has selected text.
+    void refreshEnabling();
+
+private:
+    // Replaces the selection with `text` in one undo step.
+    void rewrite(const QString &text);
+    // The line commands: the selection is deleted (one undo step), then `text` inserted (another).
+    void deleteThenInsert(const QString &text);
+    void correctAll(const QString &file, transforms::CorrectionMatch match);
+
+    TForm1 &m_window;
+};
+
+} // namespace kestrava

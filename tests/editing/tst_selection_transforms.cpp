@@ -1,0 +1,257 @@
+// The rewrites of the "Sélection" menus without any window: case, lists and tables, line breaks,
+// backslashes, indenting, the length limit, and the correct-all pass of the correction lists.
+
+#include "editing/correction_files.h"
+#include "editing/selection_transforms.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kestrava;
+using transforms::ListKind;
+
+Q_DECLARE_METATYPE(ListKind)
+
+class SelectionTransformsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void caseConversion_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("upper");
+        QTest::addColumn<QString>("lower");
+        QTest::newRow("accents") << QStringLiteral("déjà vu") << QStringLiteral("DÉJÀ VU") << QStringLiteral("déjà vu");
+        QTest::newRow("mixed") << QStringLiteral("Ça, l'Œuvre") << QStringLiteral("ÇA, L'ŒUVRE")
+                               << QStringLiteral("ça, l'œuvre");
+        QTest::newRow("tags") << QStringLiteral("<Br>\r\n") << QStringLiteral("<BR>\r\n") << QStringLiteral("<br>\r\n");
+    }
+
+    void caseConversion()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, upper);
+        QFETCH(QString, lower);
+        QCOMPARE(transforms::toUpper(text), upper);
+        QCOMPARE(transforms::toLower(text), lower);
+    }
+
+    void splitLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("CR LF, CR and LF") << "a\r\nb\rc\nd" << QStringList({ "a", "b", "c", "d" });
+        QTest::newRow("final break gives no empty line") << "a\r\nb\r\n" << QStringList({ "a", "b" });
+        QTest::newRow("empty lines inside are lines") << "a\n\nb" << QStringList({ "a", "", "b" });
+        QTest::newRow("a lone break") << "\n" << QStringList({ "" });
+        QTest::newRow("empty") << "" << QStringList();
+    }
+
+    void splitLines()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        QCOMPARE(transforms::splitLines(text), lines);
+    }
+
+    void lists_data()
+    {
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<ListKind>("kind");
+        QTest::addColumn<bool>("sorted");
+        QTest::addColumn<QString>("expected");
+        const QString fruit = QStringLiteral("pomme\r\nBanane\r\ncerise");
+        QTest::newRow("sorted bullets")
+            << fruit << ListKind::Bullets << true
+            << "<ul>\r\n\t<li>Banane</li>\r\n\t<li>cerise</li>\r\n\t<li>pomme</li>\r\n</ul>\r\n";
+        QTest::newRow("unsorted bullets")
+            << fruit << ListKind::Bullets << false
+            << "<ul>\r\n\t<li>pomme</li>\r\n\t<li>Banane</li>\r\n\t<li>cerise</li>\r\n</ul>\r\n";
+        QTest::newRow("sorted numbers, case ignored")
+            << "b\nA\nc" << ListKind::Numbered << true
+            << "<ol>\r\n\t<li>A</li>\r\n\t<li>b</li>\r\n\t<li>c</li>\r\n</ol>\r\n";
+        QTest::newRow("accents sort with their letter")
+            << "zèbre\nétoile\nfête" << ListKind::Bullets << true
+            << "<ul>\r\n\t<li>étoile</li>\r\n\t<li>fête</li>\r\n\t<li>zèbre</li>\r\n</ul>\r\n";
+        QTest::newRow("table")
+            << "x\ny" << ListKind::Table << false
+            << "<table border=\"1\">\r\n\t<tr><td>x</td></tr>\r\n\t<tr><td>y</td></tr>\r\n</table>\r\n";
+        QTest::newRow("final break gives no empty item; empty line does")
+            << "a\r\n\r\nb\r\n"
+            << ListKind::Bullets << false << "<ul>\r\n\t<li>a</li>\r\n\t<li></li>\r\n\t<li>b</li>\r\n</ul>\r\n";
+    }
+
+    void lists()
+    {
+        QFETCH(QString, selection);
+        QFETCH(ListKind, kind);
+        QFETCH(bool, sorted);
+        QFETCH(QString, expected);
+        QCOMPARE(transforms::toList(selection, kind, sorted, QStringLiteral("\r\n")).value_or(QStringLiteral("none")),
+            expected);
+    }
+
+    void listsJoinWithTheDocumentsLineEnding()
+    {
+        QCOMPARE(*transforms::toList(QStringLiteral("a\r\nb"), ListKind::Bullets, false, QStringLiteral("\n")),
+            QStringLiteral("<ul>\n\t<li>a</li>\n\t<li>b</li>\n</ul>\n"));
+    }
+
+    void lineBreaks()
+    {
+        QCOMPARE(*transforms::addLineBreaks(QStringLiteral("un\ndeux\n"), QStringLiteral("\r\n")),
+            QStringLiteral("un<br>\r\ndeux<br>\r\n"));
+        QVERIFY(!transforms::addLineBreaks(QString(), QStringLiteral("\n")));
+    }
+
+    void backslashes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QChar>("character");
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<QString>("removed");
+        QTest::newRow("quotation marks") << R"(dit "bonjour")" << QChar('"') << R"(dit \"bonjour\")"
+                                         << R"(dit "bonjour")";
+        QTest::newRow("apostrophe, added twice") << R"(l\'arbre)" << QChar('\'') << R"(l\\'arbre)"
+                                                 << "l'arbre";
+        QTest::newRow("backslashes doubled") << R"(a\b\\c)" << QChar('\\') << R"(a\\b\\\\c)"
+                                             << R"(a\b\c)";
+        QTest::newRow("four backslashes") << R"(\\\\)" << QChar('\\') << R"(\\\\\\\\)"
+                                          << R"(\\)";
+        QTest::newRow("three backslashes") << R"(\\\)" << QChar('\\') << R"(\\\\\\)"
+                                           << R"(\\)";
+        QTest::newRow("dollar after two backslashes") << R"(\\$x)" << QChar('$') << R"(\\\$x)"
+                                                      << R"(\$x)";
+        QTest::newRow("other characters untouched") << R"(\"'$)" << QChar('$') << R"(\"'\$)"
+                                                    << R"(\"'$)";
+        QTest::newRow("empty") << "" << QChar('"') << ""
+                               << "";
+    }
+
+    void backslashes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QChar, character);
+        QFETCH(QString, added);
+        QFETCH(QString, removed);
+        QCOMPARE(transforms::addBackslash(text, character).value_or(QStringLiteral("none")), added);
+        QCOMPARE(transforms::removeBackslash(text, character), removed);
+    }
+
+    void addingHasNoBoundOnTheResult()
+    {
+        const QString quotes(200000, QLatin1Char('"'));
+        const auto added = transforms::addBackslash(quotes, QLatin1Char('"'));
+        QVERIFY(added);
+        QCOMPARE(added->size(), 400000);
+        QCOMPARE(added->count(QStringLiteral("\\\"")), 200000);
+    }
+
+    void lengthLimit_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("processed");
+        QTest::newRow("299,999") << 299999 << true;
+        QTest::newRow("300,000") << 300000 << false;
+    }
+
+    void lengthLimit()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, processed);
+        // Lines of "ab\n" with a quotation mark at the start: every command has something to do.
+        QString text = QStringLiteral("\\\"");
+        while (text.size() < length)
+            text += QStringLiteral("ab\n").left(length - text.size());
+        QCOMPARE(text.size(), length);
+        const QString eol = QStringLiteral("\n");
+        QCOMPARE(transforms::toList(text, ListKind::Table, true, eol).has_value(), processed);
+        QCOMPARE(transforms::toList(text, ListKind::Bullets, false, eol).has_value(), processed);
+        QCOMPARE(transforms::addLineBreaks(text, eol).has_value(), processed);
+        QCOMPARE(transforms::addBackslash(text, QLatin1Char('"')).has_value(), processed);
+        QCOMPARE(transforms::removeBackslash(text, QLatin1Char('"')) != text, processed);
+        // Indenting has no limit.
+        QVERIFY(transforms::indent(text, eol).startsWith(QStringLiteral("\t\\\"ab\n\tab\n")));
+    }
+
+    void indent_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one word") << "mot"
+                                  << "\tmot\r\n";
+        QTest::newRow("lines") << "a\nb\n"
+                               << "\ta\r\n\tb\r\n";
+        QTest::newRow("empty line") << "a\r\n\r\nb"
+                                    << "\ta\r\n\t\r\n\tb\r\n";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void indent()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(transforms::indent(text, QStringLiteral("\r\n")), expected);
+    }
+
+    void correctAll_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("characters");
+        const QString list = QStringLiteral("tres=très\nacceuil=accueil\nprobleme=problème\né=&eacute;\nÉ=&Eacute;\n");
+        QTest::newRow("whole words, case ignored") << "Tres bon acceuil, TRES"
+                                                   << "très bon accueil, très" << false;
+        QTest::newRow("not inside words") << "problemes tresor"
+                                          << "problemes tresor" << false;
+        QTest::newRow("characters anywhere, case kept") << "Café Été"
+                                                        << "Caf&eacute; &Eacute;t&eacute;" << true;
+    }
+
+    void correctAll()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QFETCH(bool, characters);
+        const auto list = parseCorrections(QStringLiteral("tres=très\nacceuil=accueil\nprobleme=problème\n"
+                                                          "é=&eacute;\nÉ=&Eacute;\n"));
+        QCOMPARE(transforms::correctAll(text, list,
+                     characters ? transforms::CorrectionMatch::Characters : transforms::CorrectionMatch::WholeWords),
+            expected);
+    }
+
+    void shippedListsAreInstalledWhenMissing()
+    {
+        QTemporaryDir home;
+        const QString folder = home.path() + QStringLiteral("/Corrections");
+        installCorrectionLists(folder);
+        QFile spelling(folder + QStringLiteral("/francais.kvr"));
+        QVERIFY(spelling.open(QIODevice::ReadOnly));
+        const auto mistakes = parseCorrections(QString::fromUtf8(spelling.readAll()));
+        QVERIFY(mistakes.size() > 50);
+        QVERIFY(mistakes.contains(Correction { QStringLiteral("acceuil"), QStringLiteral("accueil") }));
+        QFile special(folder + QStringLiteral("/caractere_speciaux.kvr"));
+        QVERIFY(special.open(QIODevice::ReadOnly));
+        const auto entities = parseCorrections(QString::fromUtf8(special.readAll()));
+        QVERIFY(entities.contains(Correction { QStringLiteral("é"), QStringLiteral("&eacute;") }));
+        QVERIFY(entities.contains(Correction { QStringLiteral("€"), QStringLiteral("&euro;") }));
+        // Never the characters of markup itself.
+        for (const Correction &pair : entities)
+            QVERIFY2(!QStringLiteral("&<>\"").contains(pair.wrong), qPrintable(pair.wrong));
+        special.close();
+
+        // A user's own list stays as it is.
+        QVERIFY(special.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        special.write("x=y\n");
+        special.close();
+        installCorrectionLists(folder);
+        QVERIFY(special.open(QIODevice::ReadOnly));
+        QCOMPARE(special.readAll(), QByteArray("x=y\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(SelectionTransformsTest)
+#include "tst_selection_transforms.moc"
