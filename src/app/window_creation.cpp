@@ -1,6 +1,8 @@
 #include "app/window_creation.h"
 
 #include "app/about_dialog.h"
+#include "editing/date_time_dialog.h"
+#include "editing/edit_commands.h"
 #include "editing/selection_commands.h"
 #include "editing/search_commands.h"
 #include "generators/colour_dialog.h"
@@ -42,6 +44,8 @@ constexpr WindowStep kWindows[] = {
          new NewDocumentCommands(main.context(), main.files(), main.commands(), main, new TForm32(main.context(), &main));
      }},
     {"TForm33", [](TForm1 &main) { main.setDocumentList(new TForm33(main.documents(), main.closing(), &main)); }},
+    // The date and time dialog, with the editing commands that show it and the clipboard history.
+    {"TForm34", [](TForm1 &main) { new EditCommands(main, new TForm34(&main)); }},
     // The colour picker, with the code toolbar that uses it; the toolbar's start-up step runs here.
     {"TForm39",
      [](TForm1 &main) {

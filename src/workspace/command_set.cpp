@@ -42,6 +42,15 @@ constexpr CommandRow kCommands[] = {
     {"Quitter1", "&Quitter", "Ctrl+Alt+Q", Plain, "", "application-exit"},
     {"Annuler1", "&Annuler", "Ctrl+Z", Plain, "", "edit-undo"},
     {"Refaire1", "&Refaire", "Ctrl+Alt+Z", Plain, "", "edit-redo"},
+    {"Couper1", "Couper", "Ctrl+X", Plain, "", "edit-cut"},
+    {"Copier1", "Copier", "Ctrl+C", Plain, "", "edit-copy"},
+    {"Coller1", "Coller", "Ctrl+V", Plain, "", "edit-paste"},
+    {"Effacer1", "Supprimer", "Ctrl+Del", Plain, "", "edit-delete"},
+    {"Toutslectionner1", "Tout sélectionner", "Ctrl+A", Plain, "", "edit-select-all"},
+    {"SpeedButton133", "Historique du presse papier", "", Checkable, "", "go-down"},
+    {"Date1", "&Date/Heure...", "", Plain, "", ""},
+    {"Html2", "Html...", "", Plain, "", "text-html"},
+    {"RTF1", "RTF...", "", Plain, "", ""},
     {"Codecouleur1", "&Code couleur", "", Checkable | Checked, "", ""},
     {"Lignesnumerotees1", "&Lignes numérotées", "", Checkable | Checked, "", ""},
     {"Ligneverticale1", "Ligne &verticale", "", Checkable | Checked, "", ""},
@@ -115,6 +124,7 @@ constexpr MenuRow kMenus[] = {
     {"Typedemenu1", "Type de &menu", false},
     {"Ajouterunemarque1", "Ajouter une marque", false},
     {"Allerlamarque1", "Aller à la marque", false},
+    {"Exporter1", "Exporter", false},
     {"PopupMenu1", "", false},
     {"mdipop", "", false},
     {"maffiche", "", false},
@@ -137,9 +147,9 @@ struct PlaceRow
 
 constexpr PlaceRow kPlaces[] = {
     {"Fichier1", "Nouveau1 Ouvrir1 Fichiersrecents1 - Enregistrer1 Enregistrersous1 Toutenregistrer1 "
-                 "Enregistrercommemodle1 - Convertirunfichiertexte1 Insererunfichier1 - Fermer1 Toutfermer1 "
+                 "Enregistrercommemodle1 - Convertirunfichiertexte1 Insererunfichier1 Exporter1 - Fermer1 Toutfermer1 "
                  "Gestiondesfichiers1 - Quitter1"},
-    {"Edition1", "Annuler1 Refaire1"},
+    {"Edition1", "Annuler1 Refaire1 - Couper1 Copier1 Coller1 Effacer1 Toutslectionner1 - Date1"},
     {"Affichage1", "Codecouleur1 Lignesnumerotees1 Ligneverticale1 Pleinecran1 - Explorateurdefichiers1 Barredoutils1 "
                    "- Typedonglet1 Typedemenu1"},
     {"Barredoutils1", "barreStandard barreEdition barreCode"},
@@ -147,11 +157,12 @@ constexpr PlaceRow kPlaces[] = {
     {"Typedonglet1", "Classique1 Bouton1 BoutonPlat1"},
     {"Typedemenu1", "Standard1 XP1"},
     {"Aide1", "Apropos1"},
+    {"Exporter1", "Html2 RTF1"},
     {"Outils1", "Boutons1"},
-    {"PopupMenu1", "Balises1 Commentaires1 Instruction1 - Ajouterunemarque1 Allerlamarque1 - Annuler1 Refaire1 - Fermer1"},
+    {"PopupMenu1", "Balises1 Commentaires1 Instruction1 - Ajouterunemarque1 Allerlamarque1 - Annuler1 Refaire1 - Couper1 Copier1 Coller1 Effacer1 Toutslectionner1 - Fermer1"},
     {"mdipop", "Enregistrer1 Enregistrersous1 Enregistrercommemodle2 - Fermer1"},
     {"haut", "SpeedButton1 SpeedButton142 Ouvrir1 Fichiersrecents Enregistrer1 Annuler1 Refaire1 Toutenregistrer1"},
-    {"bas", "Explorateur"},
+    {"bas", "Couper1 Copier1 Coller1 SpeedButton133 - Explorateur"},
     {"Recherche1", "Chercher1 Remplacer1 Suivant1 Ligne1"},
     {"bas", "SpeedButton84 SpeedButton85"},
     {"Slection1", "Majuscule1 Minuscule1 - Convertirenliste1 Convertirenlistenumerote1 Convertirentableau1 "
