@@ -3,6 +3,7 @@
 #include "app/about_dialog.h"
 #include "editing/date_time_dialog.h"
 #include "editing/edit_commands.h"
+#include "editing/print_settings_dialog.h"
 #include "editing/selection_commands.h"
 #include "editing/search_commands.h"
 #include "generators/colour_dialog.h"
@@ -28,6 +29,7 @@ struct WindowStep
 // In creation order; the main window (TForm1) comes first and is created by the caller.
 constexpr WindowStep kWindows[] = {
     {"TForm2", [](TForm1 &main) { main.setAboutBox(new TForm2(paths::settingsFile(), main.context().dataDir, &main)); }},
+    {"TForm18", [](TForm1 &main) { new TForm18(main); }},
     // The go-to-line, search and replace dialogs TForm19, TForm21 and TForm23, with their commands and
     // the selection commands beside them.
     {"TForm19",

@@ -51,6 +51,8 @@ constexpr CommandRow kCommands[] = {
     {"Date1", "&Date/Heure...", "", Plain, "", ""},
     {"Html2", "Html...", "", Plain, "", "text-html"},
     {"RTF1", "RTF...", "", Plain, "", ""},
+    {"Imprimer1", "&Imprimer...", "Ctrl+Alt+P", Plain, "", "document-print"},
+    {"Imprimer2", "Imprimer...", "", Plain, "", "document-print"},
     {"Codecouleur1", "&Code couleur", "", Checkable | Checked, "", ""},
     {"Lignesnumerotees1", "&Lignes numérotées", "", Checkable | Checked, "", ""},
     {"Ligneverticale1", "Ligne &verticale", "", Checkable | Checked, "", ""},
@@ -147,7 +149,7 @@ struct PlaceRow
 
 constexpr PlaceRow kPlaces[] = {
     {"Fichier1", "Nouveau1 Ouvrir1 Fichiersrecents1 - Enregistrer1 Enregistrersous1 Toutenregistrer1 "
-                 "Enregistrercommemodle1 - Convertirunfichiertexte1 Insererunfichier1 Exporter1 - Fermer1 Toutfermer1 "
+                 "Enregistrercommemodle1 - Convertirunfichiertexte1 Insererunfichier1 Exporter1 Imprimer1 - Fermer1 Toutfermer1 "
                  "Gestiondesfichiers1 - Quitter1"},
     {"Edition1", "Annuler1 Refaire1 - Couper1 Copier1 Coller1 Effacer1 Toutslectionner1 - Date1"},
     {"Affichage1", "Codecouleur1 Lignesnumerotees1 Ligneverticale1 Pleinecran1 - Explorateurdefichiers1 Barredoutils1 "
@@ -160,7 +162,7 @@ constexpr PlaceRow kPlaces[] = {
     {"Exporter1", "Html2 RTF1"},
     {"Outils1", "Boutons1"},
     {"PopupMenu1", "Balises1 Commentaires1 Instruction1 - Ajouterunemarque1 Allerlamarque1 - Annuler1 Refaire1 - Couper1 Copier1 Coller1 Effacer1 Toutslectionner1 - Fermer1"},
-    {"mdipop", "Enregistrer1 Enregistrersous1 Enregistrercommemodle2 - Fermer1"},
+    {"mdipop", "Enregistrer1 Enregistrersous1 Enregistrercommemodle2 - Imprimer2 - Fermer1"},
     {"haut", "SpeedButton1 SpeedButton142 Ouvrir1 Fichiersrecents Enregistrer1 Annuler1 Refaire1 Toutenregistrer1"},
     {"bas", "Couper1 Copier1 Coller1 SpeedButton133 - Explorateur"},
     {"Recherche1", "Chercher1 Remplacer1 Suivant1 Ligne1"},
