@@ -107,6 +107,18 @@ QString format(const QString &pattern, const QDateTime &moment, const QLocale &l
     return out;
 }
 
+namespace {
+
+// The locale's long time format without its time zone, as a desktop clock writes the time.
+QString longTime(const QTime &time, const QLocale &locale)
+{
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    format.remove(QLatin1Char('t'));
+    return locale.toString(time, format.trimmed());
+}
+
+} // namespace
+
 QStringList rows(Kind kind, const QDateTime &moment, const QLocale &locale)
 {
     const QDateTime when = kind == Kind::Date ? QDateTime(moment.date(), QTime(0, 0)) : moment;
@@ -114,7 +126,7 @@ QStringList rows(Kind kind, const QDateTime &moment, const QLocale &locale)
     for (const QString &pattern : patterns(kind)) {
         if (pattern == kLocaleFormat)
             out.append(kind == Kind::Date ? locale.toString(when.date(), QLocale::ShortFormat)
-                                          : locale.toString(when.time(), QLocale::LongFormat).trimmed());
+                                          : longTime(when.time(), locale));
         else
             out.append(format(pattern, when, locale));
     }
