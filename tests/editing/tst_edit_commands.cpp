@@ -35,19 +35,7 @@ private:
     QAction *action(const char *name) const { return m_bench->window->action(name); }
     QListWidget *prp() const { return m_bench->find<QListWidget>("prp"); }
 
-    void setDocument(const QString &text, const QString &selected = {})
-    {
-        editor()->setText(text);
-        editor()->setLineEnding(LineEnding::Lf);
-        editor()->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
-        const QByteArray bytes = text.toUtf8();
-        if (selected.isEmpty()) {
-            editor()->SendScintilla(QsciScintilla::SCI_GOTOPOS, ulong(bytes.size()));
-        } else {
-            const qsizetype from = bytes.indexOf(selected.toUtf8());
-            editor()->SendScintilla(QsciScintilla::SCI_SETSEL, ulong(from), long(from + selected.toUtf8().size()));
-        }
-    }
+    void setDocument(const QString &text, const QString &selected = {}) { m_bench->setDocument(text, selected); }
     void copy(const QString &selected)
     {
         setDocument(QStringLiteral("<") + selected + QStringLiteral(">"), selected);

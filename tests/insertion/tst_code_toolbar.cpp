@@ -41,19 +41,7 @@ private:
     QToolButton *button(const char *name) const { return m_bench->find<QToolButton>(name); }
 
     // The active document holds `text` with `selected` (a part of it) selected, or the caret at its end.
-    void setDocument(const QString &text, const QString &selected = {})
-    {
-        editor()->setText(text);
-        editor()->setLineEnding(LineEnding::Lf);
-        editor()->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
-        const QByteArray bytes = text.toUtf8();
-        if (selected.isEmpty()) {
-            editor()->SendScintilla(QsciScintilla::SCI_GOTOPOS, ulong(bytes.size()));
-        } else {
-            const qsizetype from = bytes.indexOf(selected.toUtf8());
-            editor()->SendScintilla(QsciScintilla::SCI_SETSEL, ulong(from), long(from + selected.toUtf8().size()));
-        }
-    }
+    void setDocument(const QString &text, const QString &selected = {}) { m_bench->setDocument(text, selected); }
     int caret() const { return int(editor()->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS)); }
 
 private slots:

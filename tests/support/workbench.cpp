@@ -45,6 +45,21 @@ QString Workbench::file(const QString &name, const QByteArray &bytes) const
     return path;
 }
 
+void Workbench::setDocument(const QString &text, const QString &selected)
+{
+    Editor *editor = window->documents().activeEditor();
+    editor->setText(text);
+    editor->setLineEnding(LineEnding::Lf);
+    editor->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
+    const QByteArray bytes = text.toUtf8();
+    if (selected.isEmpty()) {
+        editor->SendScintilla(QsciScintilla::SCI_GOTOPOS, ulong(bytes.size()));
+    } else {
+        const qsizetype from = bytes.indexOf(selected.toUtf8());
+        editor->SendScintilla(QsciScintilla::SCI_SETSEL, ulong(from), long(from + selected.toUtf8().size()));
+    }
+}
+
 void Workbench::type(const QString &text)
 {
     Editor *editor = window->documents().activeEditor();

@@ -33,6 +33,9 @@ public:
     }
     // Writes a file of `bytes` into the private home and returns its path.
     QString file(const QString &name, const QByteArray &bytes) const;
+    // Gives the active editor `text` (LF, no undo history) with `selected` selected, or the caret at
+    // the end when `selected` is empty.
+    void setDocument(const QString &text, const QString &selected = {});
     // Types `text` into the active editor as a user would.
     void type(const QString &text);
 
