@@ -24,23 +24,21 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "file_fixtures.h"
+
 using namespace kestrava;
 
 namespace {
 
+// Writes a fixture file; a failure stops the test.
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    QVERIFY(test::putBytes(path, bytes));
 }
 
 QByteArray readBytes(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
+    return test::bytesOf(path);
 }
 
 QListWidgetItem *kindItem(TForm32 &dialog, const QString &caption)

@@ -8,23 +8,21 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "file_fixtures.h"
+
 using namespace kestrava;
 
 namespace {
 
+// Writes a fixture file; a failure stops the test.
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    QVERIFY(test::putBytes(path, bytes));
 }
 
 QByteArray readBytes(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
+    return test::bytesOf(path);
 }
 
 const DocumentKind *kindOf(const char *caption)
