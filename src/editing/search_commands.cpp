@@ -109,8 +109,7 @@ void SearchCommands::replaceAll(
     const QByteArray bytes = replaced.text.toUtf8();
     const long byteStart = document.byteOf(start);
     editor->beginUndoAction();
-    editor->SendScintilla(QsciScintilla::SCI_SETTARGETRANGE, byteStart, document.byteOf(end));
-    editor->SendScintilla(QsciScintilla::SCI_REPLACETARGET, long(bytes.size()), bytes.constData());
+    editor->replaceRange(byteStart, document.byteOf(end), bytes);
     editor->endUndoAction();
     editor->SendScintilla(QsciScintilla::SCI_GOTOPOS,
         byteStart + long(QStringView(replaced.text).left(replaced.lastEnd).toUtf8().size()));

@@ -31,14 +31,14 @@ SelectionCommands::SelectionCommands(TForm1 &window) : QObject(&window), m_windo
     bind("Nontrie2", [this] { convertToList(ListKind::Numbered, false); });
     bind("Trie5", [this] { convertToList(ListKind::Table, true); });
     bind("Nontrie5", [this] { convertToList(ListKind::Table, false); });
-    bind("devant1", [this] { addBackslash(QLatin1Char('"')); });
-    bind("devant3", [this] { addBackslash(QLatin1Char('\'')); });
-    bind("devant5", [this] { addBackslash(QLatin1Char('\\')); });
-    bind("devant7", [this] { addBackslash(QLatin1Char('$')); });
-    bind("devant9", [this] { removeBackslash(QLatin1Char('"')); });
-    bind("devant13", [this] { removeBackslash(QLatin1Char('\'')); });
-    bind("devant14", [this] { removeBackslash(QLatin1Char('\\')); });
-    bind("devant15", [this] { removeBackslash(QLatin1Char('$')); });
+    bind("devant1", [this] { addBackslash('"'); });
+    bind("devant3", [this] { addBackslash('\''); });
+    bind("devant5", [this] { addBackslash('\\'); });
+    bind("devant7", [this] { addBackslash('$'); });
+    bind("devant9", [this] { removeBackslash('"'); });
+    bind("devant13", [this] { removeBackslash('\''); });
+    bind("devant14", [this] { removeBackslash('\\'); });
+    bind("devant15", [this] { removeBackslash('$'); });
     bind("Ajouterdessautsdeligne1", [this] { Ajouterdessautsdeligne1Click(); });
     bind("Indenterlebloc1", [this] { Indenterlebloc1Click(); });
     bind("Correctionorthographique1", [this] { Correctionorthographique1Click(); });
@@ -57,33 +57,43 @@ void SelectionCommands::refreshEnabling()
             menu->menuAction()->setEnabled(selected);
 }
 
-void SelectionCommands::rewrite(const QString &text)
+void SelectionCommands::rewrite(QByteArrayView text)
 {
     Editor *editor = m_window.documents().activeEditor();
     // An empty selection written back is no change at all.
     if (editor && editor->hasSelectedText())
-        editor->replaceSelectionOnce(text);
+        editor->replaceSelectionUtf8(text);
 }
 
-void SelectionCommands::deleteThenInsert(const QString &text)
+void SelectionCommands::deleteThenInsert(QByteArrayView text)
 {
     Editor *editor = m_window.documents().activeEditor();
     editor->beginUndoAction();
-    editor->removeSelectedText();
+    editor->replaceRange(editor->SendScintilla(QsciScintilla::SCI_GETSELECTIONSTART),
+        editor->SendScintilla(QsciScintilla::SCI_GETSELECTIONEND), {});
     editor->endUndoAction();
-    editor->replaceSelectionOnce(text);
+    editor->replaceSelectionUtf8(text);
 }
+
+namespace {
+
+QByteArray lineEndingOf(const Editor *editor)
+{
+    return lineEndingText(editor->lineEnding()).toLatin1();
+}
+
+} // namespace
 
 void SelectionCommands::Majuscule1Click()
 {
     if (Editor *editor = m_window.documents().activeEditor())
-        rewrite(transforms::toUpper(editor->selectedText()));
+        rewrite(transforms::toUpper(editor->selectedBytes()));
 }
 
 void SelectionCommands::Minuscule1Click()
 {
     if (Editor *editor = m_window.documents().activeEditor())
-        rewrite(transforms::toLower(editor->selectedText()));
+        rewrite(transforms::toLower(editor->selectedBytes()));
 }
 
 void SelectionCommands::convertToList(ListKind kind, bool sorted)
@@ -91,8 +101,7 @@ void SelectionCommands::convertToList(ListKind kind, bool sorted)
     Editor *editor = m_window.documents().activeEditor();
     if (!editor)
         return;
-    if (const auto text
-        = transforms::toList(editor->selectedText(), kind, sorted, lineEndingText(editor->lineEnding())))
+    if (const auto text = transforms::toList(editor->selectedBytes(), kind, sorted, lineEndingOf(editor)))
         deleteThenInsert(*text);
 }
 
@@ -101,26 +110,26 @@ void SelectionCommands::Ajouterdessautsdeligne1Click()
     Editor *editor = m_window.documents().activeEditor();
     if (!editor)
         return;
-    if (const auto text = transforms::addLineBreaks(editor->selectedText(), lineEndingText(editor->lineEnding())))
+    if (const auto text = transforms::addLineBreaks(editor->selectedBytes(), lineEndingOf(editor)))
         deleteThenInsert(*text);
 }
 
-void SelectionCommands::addBackslash(QChar character)
+void SelectionCommands::addBackslash(char character)
 {
     Editor *editor = m_window.documents().activeEditor();
     if (!editor)
         return;
-    if (const auto text = transforms::addBackslash(editor->selectedText(), character))
+    if (const auto text = transforms::addBackslash(editor->selectedBytes(), character))
         rewrite(*text);
 }
 
-void SelectionCommands::removeBackslash(QChar character)
+void SelectionCommands::removeBackslash(char character)
 {
     Editor *editor = m_window.documents().activeEditor();
     if (!editor)
         return;
-    const QString selection = editor->selectedText();
-    const QString text = transforms::removeBackslash(selection, character);
+    const QByteArray selection = editor->selectedBytes();
+    const QByteArray text = transforms::removeBackslash(selection, character);
     if (text != selection)
         rewrite(text);
 }
@@ -128,7 +137,7 @@ void SelectionCommands::removeBackslash(QChar character)
 void SelectionCommands::Indenterlebloc1Click()
 {
     if (Editor *editor = m_window.documents().activeEditor())
-        rewrite(transforms::indent(editor->selectedText(), lineEndingText(editor->lineEnding())));
+        rewrite(transforms::indent(editor->selectedBytes(), lineEndingOf(editor)));
 }
 
 void SelectionCommands::correctAll(const QString &file, transforms::CorrectionMatch match)
@@ -146,8 +155,7 @@ void SelectionCommands::correctAll(const QString &file, transforms::CorrectionMa
         if (corrected != bytes) {
             const long caret = editor->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
             editor->beginUndoAction();
-            editor->SendScintilla(QsciScintilla::SCI_SETTARGETRANGE, 0L, long(bytes.size()));
-            editor->SendScintilla(QsciScintilla::SCI_REPLACETARGET, long(corrected.size()), corrected.constData());
+            editor->replaceRange(0, long(bytes.size()), corrected);
             editor->endUndoAction();
             editor->SendScintilla(QsciScintilla::SCI_GOTOPOS, std::min(caret, long(corrected.size())));
         }

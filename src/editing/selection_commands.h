@@ -23,8 +23,8 @@ public:
     void Minuscule1Click();
     void convertToList(transforms::ListKind kind, bool sorted);
     void Ajouterdessautsdeligne1Click();
-    void addBackslash(QChar character);
-    void removeBackslash(QChar character);
+    void addBackslash(char character);
+    void removeBackslash(char character);
     void Indenterlebloc1Click();
     void Correctionorthographique1Click();
     void Remplacerlescaracteresspeciaux1Click();
@@ -34,9 +34,9 @@ public:
 
 private:
     // Replaces the selection with `text` in one undo step.
-    void rewrite(const QString &text);
+    void rewrite(QByteArrayView text);
     // The line commands: the selection is deleted (one undo step), then `text` inserted (another).
-    void deleteThenInsert(const QString &text);
+    void deleteThenInsert(QByteArrayView text);
     void correctAll(const QString &file, transforms::CorrectionMatch match);
 
     TForm1 &m_window;

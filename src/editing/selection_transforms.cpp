@@ -3,149 +3,335 @@
 #include "editing/text_search.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <vector>
 
 namespace kestrava::transforms {
 namespace {
 
-QString joinLines(const QStringList &lines, const QString &eol)
+// One UTF-8 sequence: its code point and length in bytes, or length 0 where the bytes are not UTF-8
+// (overlong forms, surrogates and truncated sequences included).
+struct Sequence
 {
-    QString out;
-    for (const QString &line : lines) {
-        out += line;
-        out += eol;
+    char32_t code = 0;
+    int length = 0;
+};
+
+Sequence decode(const uchar *bytes, qsizetype available)
+{
+    const uchar lead = bytes[0];
+    if (lead < 0x80)
+        return { lead, 1 };
+    int length;
+    char32_t code;
+    char32_t least;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, code = lead & 0x1F, least = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, code = lead & 0x0F, least = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, code = lead & 0x07, least = 0x10000;
+    } else {
+        return {};
+    }
+    if (available < length)
+        return {};
+    for (int k = 1; k < length; ++k) {
+        if ((bytes[k] & 0xC0) != 0x80)
+            return {};
+        code = (code << 6) | (bytes[k] & 0x3F);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return {};
+    return { code, length };
+}
+
+// Writes `code` as UTF-8 at `out` and returns the end.
+char *encode(char32_t code, char *out)
+{
+    if (code < 0x80) {
+        *out++ = char(code);
+    } else if (code < 0x800) {
+        *out++ = char(0xC0 | (code >> 6));
+        *out++ = char(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        *out++ = char(0xE0 | (code >> 12));
+        *out++ = char(0x80 | ((code >> 6) & 0x3F));
+        *out++ = char(0x80 | (code & 0x3F));
+    } else {
+        *out++ = char(0xF0 | (code >> 18));
+        *out++ = char(0x80 | ((code >> 12) & 0x3F));
+        *out++ = char(0x80 | ((code >> 6) & 0x3F));
+        *out++ = char(0x80 | (code & 0x3F));
     }
     return out;
 }
 
-bool withinLimit(const QString &selection)
+template <bool upper>
+QByteArray convertCase(QByteArrayView text)
 {
-    return !selection.isEmpty() && selection.size() < kLengthLimit;
+    // A letter's other case takes at most half as many bytes again (two bytes become three).
+    QByteArray out(text.size() + text.size() / 2 + 4, Qt::Uninitialized);
+    const auto *in = reinterpret_cast<const uchar *>(text.data());
+    const qsizetype size = text.size();
+    char *to = out.data();
+    for (qsizetype i = 0; i < size;) {
+        const uchar byte = in[i];
+        if (byte < 0x80) {
+            if (upper)
+                *to++ = char(byte >= 'a' && byte <= 'z' ? byte - 32 : byte);
+            else
+                *to++ = char(byte >= 'A' && byte <= 'Z' ? byte + 32 : byte);
+            ++i;
+            continue;
+        }
+        const Sequence sequence = decode(in + i, size - i);
+        if (!sequence.length) {
+            *to++ = char(byte);
+            ++i;
+            continue;
+        }
+        const char32_t mapped = upper ? QChar::toUpper(sequence.code) : QChar::toLower(sequence.code);
+        if (mapped == sequence.code) {
+            std::memcpy(to, in + i, size_t(sequence.length));
+            to += sequence.length;
+        } else {
+            to = encode(mapped, to);
+        }
+        i += sequence.length;
+    }
+    out.truncate(to - out.data());
+    return out;
+}
+
+// No character takes less than a byte: only a selection of as many bytes needs counting.
+bool atLimit(QByteArrayView selection)
+{
+    return selection.size() >= kLengthLimit && characterCount(selection) >= kLengthLimit;
+}
+
+bool withinLimit(QByteArrayView selection)
+{
+    return !selection.isEmpty() && !atLimit(selection);
+}
+
+// `opening` and `closing` are lines of their own when not empty; every line ends with `eol`.
+QByteArray joinLines(const QList<QByteArrayView> &lines, QByteArrayView prefix, QByteArrayView suffix,
+    QByteArrayView eol, QByteArrayView opening = {}, QByteArrayView closing = {})
+{
+    qsizetype size = opening.size() + closing.size() + 2 * eol.size();
+    for (const QByteArrayView line : lines)
+        size += prefix.size() + line.size() + suffix.size() + eol.size();
+    QByteArray out;
+    out.reserve(size);
+    if (!opening.isEmpty())
+        out.append(opening).append(eol);
+    for (const QByteArrayView line : lines)
+        out.append(prefix).append(line).append(suffix).append(eol);
+    if (!closing.isEmpty())
+        out.append(closing).append(eol);
+    return out;
+}
+
+// A character's part of a sort key: its letters without accents, case folded.
+QString foldedCharacter(char32_t code)
+{
+    QString plain;
+    for (const QChar c : QString::fromUcs4(&code, 1).normalized(QString::NormalizationForm_KD))
+        if (c.category() != QChar::Mark_NonSpacing)
+            plain += c;
+    return plain.toCaseFolded();
+}
+
+// The keys of the characters up to the end of the Latin blocks, worked out once.
+constexpr char32_t kFoldedTable = 0x250;
+const std::array<QString, kFoldedTable> &foldedTable()
+{
+    static const auto table = [] {
+        std::array<QString, kFoldedTable> keys;
+        for (char32_t code = 0; code < kFoldedTable; ++code)
+            keys[code] = foldedCharacter(code);
+        return keys;
+    }();
+    return table;
+}
+
+QString sortKey(QByteArrayView line, const std::array<QString, kFoldedTable> &table)
+{
+    QString key;
+    key.reserve(line.size());
+    const auto *in = reinterpret_cast<const uchar *>(line.data());
+    for (qsizetype i = 0; i < line.size();) {
+        const uchar byte = in[i];
+        if (byte < 0x80) {
+            key += QChar(byte >= 'A' && byte <= 'Z' ? byte + 32 : byte);
+            ++i;
+            continue;
+        }
+        const Sequence sequence = decode(in + i, line.size() - i);
+        if (!sequence.length) {
+            // Sorted with the character the editor would show for it.
+            key += QChar(QChar::ReplacementCharacter);
+            ++i;
+            continue;
+        }
+        key += sequence.code < kFoldedTable ? table[sequence.code] : foldedCharacter(sequence.code);
+        i += sequence.length;
+    }
+    return key;
 }
 
 } // namespace
 
-QString toUpper(const QString &text)
+qsizetype characterCount(QByteArrayView text)
 {
-    return text.toUpper();
+    // Every byte but the continuation bytes (10xxxxxx) starts a character, and the four-byte ones
+    // (11110xxx) take two code units: counted eight bytes at a time.
+    constexpr quint64 high = 0x8080808080808080ULL;
+    const char *data = text.data();
+    const qsizetype size = text.size();
+    qsizetype count = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, data + i, 8);
+        const quint64 continuation = word & ~(word << 1) & high;
+        const quint64 fourByte = word & (word << 1) & (word << 2) & (word << 3) & high;
+        count += 8 - std::popcount(continuation) + std::popcount(fourByte);
+    }
+    for (; i < size; ++i) {
+        const auto b = uchar(data[i]);
+        count += (b & 0xC0) != 0x80;
+        count += b >= 0xF0;
+    }
+    return count;
 }
 
-QString toLower(const QString &text)
+QByteArray toUpper(QByteArrayView text)
 {
-    return text.toLower();
+    return convertCase<true>(text);
 }
 
-QStringList splitLines(const QString &text)
+QByteArray toLower(QByteArrayView text)
 {
-    QStringList lines;
+    return convertCase<false>(text);
+}
+
+QList<QByteArrayView> splitLines(QByteArrayView text)
+{
+    QList<QByteArrayView> lines;
+    const char *data = text.data();
+    const qsizetype size = text.size();
     qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = data[i];
+        if (c != '\r' && c != '\n')
             continue;
-        lines.append(text.mid(start, i - start));
-        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+        lines.append(text.sliced(start, i - start));
+        if (c == '\r' && i + 1 < size && data[i + 1] == '\n')
             ++i;
         start = i + 1;
     }
-    if (start < text.size())
-        lines.append(text.mid(start));
+    if (start < size)
+        lines.append(text.sliced(start));
     return lines;
 }
 
-void sortLines(QStringList &lines)
+void sortLines(QList<QByteArrayView> &lines)
 {
     // The order of a French dictionary whatever the desktop's locale: letters compared without their
     // accents and case, ties kept in their order.
-    const auto key = [](const QString &line) {
-        QString plain;
-        for (const QChar c : line.normalized(QString::NormalizationForm_KD))
-            if (c.category() != QChar::Mark_NonSpacing)
-                plain += c;
-        return plain.toCaseFolded();
-    };
-    QList<QPair<QString, QString>> keyed;
-    keyed.reserve(lines.size());
-    for (const QString &line : lines)
-        keyed.append({ key(line), line });
+    const auto &table = foldedTable();
+    std::vector<std::pair<QString, QByteArrayView>> keyed;
+    keyed.reserve(size_t(lines.size()));
+    for (const QByteArrayView line : lines)
+        keyed.emplace_back(sortKey(line, table), line);
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     for (qsizetype i = 0; i < lines.size(); ++i)
-        lines[i] = keyed[i].second;
+        lines[i] = keyed[size_t(i)].second;
 }
 
-std::optional<QString> toList(const QString &selection, ListKind kind, bool sorted, const QString &eol)
+std::optional<QByteArray> toList(QByteArrayView selection, ListKind kind, bool sorted, QByteArrayView eol)
 {
     if (!withinLimit(selection))
         return std::nullopt;
-    QStringList lines = splitLines(selection);
+    QList<QByteArrayView> lines = splitLines(selection);
     if (sorted)
         sortLines(lines);
-    QString opening = QStringLiteral("<ul>");
-    QString prefix = QStringLiteral("\t<li>");
-    QString suffix = QStringLiteral("</li>");
-    QString closing = QStringLiteral("</ul>");
-    if (kind == ListKind::Numbered) {
-        opening = QStringLiteral("<ol>");
-        closing = QStringLiteral("</ol>");
-    } else if (kind == ListKind::Table) {
-        opening = QStringLiteral("<table border=\"1\">");
-        prefix = QStringLiteral("\t<tr><td>");
-        suffix = QStringLiteral("</td></tr>");
-        closing = QStringLiteral("</table>");
+    switch (kind) {
+    case ListKind::Bullets: return joinLines(lines, "\t<li>", "</li>", eol, "<ul>", "</ul>");
+    case ListKind::Numbered: return joinLines(lines, "\t<li>", "</li>", eol, "<ol>", "</ol>");
+    case ListKind::Table: break;
     }
-    for (QString &line : lines)
-        line = prefix + line + suffix;
-    lines.prepend(opening);
-    lines.append(closing);
-    return joinLines(lines, eol);
+    return joinLines(lines, "\t<tr><td>", "</td></tr>", eol, "<table border=\"1\">", "</table>");
 }
 
-std::optional<QString> addLineBreaks(const QString &selection, const QString &eol)
+std::optional<QByteArray> addLineBreaks(QByteArrayView selection, QByteArrayView eol)
 {
     if (!withinLimit(selection))
         return std::nullopt;
-    QStringList lines = splitLines(selection);
-    for (QString &line : lines)
-        line += QStringLiteral("<br>");
-    return joinLines(lines, eol);
+    return joinLines(splitLines(selection), {}, "<br>", eol);
 }
 
-std::optional<QString> addBackslash(const QString &selection, QChar character)
+std::optional<QByteArray> addBackslash(QByteArrayView selection, char character)
 {
-    if (selection.size() >= kLengthLimit)
+    if (atLimit(selection))
         return std::nullopt;
-    QString out;
-    out.reserve(selection.size() + selection.count(character));
-    for (const QChar c : selection) {
-        if (c == character)
-            out += QLatin1Char('\\');
-        out += c;
+    const char *from = selection.data();
+    const char *end = from + selection.size();
+    qsizetype found = 0;
+    for (const char *at = from; (at = static_cast<const char *>(std::memchr(at, character, size_t(end - at))));
+         ++at)
+        ++found;
+    QByteArray out(selection.size() + found, Qt::Uninitialized);
+    char *to = out.data();
+    for (;;) {
+        const auto *at = static_cast<const char *>(std::memchr(from, character, size_t(end - from)));
+        const char *runEnd = at ? at : end;
+        std::memcpy(to, from, size_t(runEnd - from));
+        to += runEnd - from;
+        if (!at)
+            break;
+        *to++ = '\\';
+        *to++ = character;
+        from = at + 1;
     }
     return out;
 }
 
-QString removeBackslash(const QString &selection, QChar character)
+QByteArray removeBackslash(QByteArrayView selection, char character)
 {
-    if (selection.size() >= kLengthLimit)
-        return selection;
-    QString out;
-    out.reserve(selection.size());
-    for (qsizetype i = 0; i < selection.size(); ++i) {
-        if (selection.at(i) == QLatin1Char('\\') && i + 1 < selection.size() && selection.at(i + 1) == character) {
-            out += character;
-            ++i;
+    if (atLimit(selection))
+        return selection.toByteArray();
+    QByteArray out(selection.size(), Qt::Uninitialized);
+    char *to = out.data();
+    const char *from = selection.data();
+    const char *end = from + selection.size();
+    for (;;) {
+        const auto *at = static_cast<const char *>(std::memchr(from, '\\', size_t(end - from)));
+        const char *runEnd = at ? at : end;
+        std::memcpy(to, from, size_t(runEnd - from));
+        to += runEnd - from;
+        if (!at)
+            break;
+        // The pair becomes the character alone; the scan goes on after it.
+        if (at + 1 < end && at[1] == character) {
+            *to++ = character;
+            from = at + 2;
         } else {
-            out += selection.at(i);
+            *to++ = '\\';
+            from = at + 1;
         }
     }
+    out.truncate(to - out.data());
     return out;
 }
 
-QString indent(const QString &selection, const QString &eol)
+QByteArray indent(QByteArrayView selection, QByteArrayView eol)
 {
-    QStringList lines = splitLines(selection);
-    for (QString &line : lines)
-        line.prepend(QLatin1Char('\t'));
-    return joinLines(lines, eol);
+    return joinLines(splitLines(selection), "\t", {}, eol);
 }
 
 QString correctAll(const QString &text, const QList<Correction> &corrections, CorrectionMatch match)

@@ -8,34 +8,43 @@
 
 #include "platform/auto_correct.h"
 
-#include <QChar>
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <QString>
-#include <QStringList>
 #include <optional>
 
 namespace kestrava::transforms {
+
+// The rewrites work on the document's own UTF-8 bytes, so a selection goes from the editor and back
+// without being converted; bytes that are not UTF-8 pass through unchanged.
 
 // The list, table, line-break and backslash commands leave selections this long or longer alone.
 constexpr qsizetype kLengthLimit = 300000;
 
 enum class ListKind { Bullets, Numbered, Table };
 
-QString toUpper(const QString &text);
-QString toLower(const QString &text);
+// The length of `text` in characters as the editor counts them (UTF-16 code units); a stray byte
+// that cannot start a character does not count.
+qsizetype characterCount(QByteArrayView text);
+
+// Letter by letter, accented ones included; a stray byte that is not UTF-8 is kept as it is.
+QByteArray toUpper(QByteArrayView text);
+QByteArray toLower(QByteArrayView text);
 
 // Lines end at CR LF, CR or LF; a break at the very end gives no empty last line.
-QStringList splitLines(const QString &text);
-// Ascending, case and accents ignored.
-void sortLines(QStringList &lines);
+QList<QByteArrayView> splitLines(QByteArrayView text);
+// Ascending, case and accents ignored, lines that compare equal kept in their order.
+void sortLines(QList<QByteArrayView> &lines);
 
 // Nothing when the selection is empty or at the length limit.
-std::optional<QString> toList(const QString &selection, ListKind kind, bool sorted, const QString &eol);
-std::optional<QString> addLineBreaks(const QString &selection, const QString &eol);
+std::optional<QByteArray> toList(QByteArrayView selection, ListKind kind, bool sorted, QByteArrayView eol);
+std::optional<QByteArray> addLineBreaks(QByteArrayView selection, QByteArrayView eol);
 // Nothing when the selection is at the length limit; the result itself may be longer.
-std::optional<QString> addBackslash(const QString &selection, QChar character);
+std::optional<QByteArray> addBackslash(QByteArrayView selection, char character);
 // A selection at the length limit comes back unchanged.
-QString removeBackslash(const QString &selection, QChar character);
-QString indent(const QString &selection, const QString &eol);
+QByteArray removeBackslash(QByteArrayView selection, char character);
+QByteArray indent(QByteArrayView selection, QByteArrayView eol);
 
 // Applies the pairs in list order. Whole words and case ignored for spelling; anywhere and case kept
 // for characters (an "é" inside "café" is not a word of its own, and "É" has its own entity).

@@ -138,7 +138,16 @@ bool isJavascriptGroup(const QString &text)
         std::begin(kGroups), std::end(kGroups), [&](const char *group) { return text == QString::fromUtf8(group); });
 }
 
+static QList<CompletionEntry> sortedPhpFunctions();
+
 QList<CompletionEntry> phpFunctions()
+{
+    // Built-in data: worked out once, shared by the completion list and the objects panel.
+    static const QList<CompletionEntry> functions = sortedPhpFunctions();
+    return functions;
+}
+
+static QList<CompletionEntry> sortedPhpFunctions()
 {
     const QStringList signatures = resourceLines("php");
     // The same order as `lphp`, entry by entry: the names decide it.

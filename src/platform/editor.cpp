@@ -1,5 +1,6 @@
 #include "platform/editor.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QTimer>
@@ -15,6 +16,8 @@ const QColor kTeal(0x00, 0x80, 0x80);
 // Like the desktop toolkits, the caret stops blinking after a while without input, so an idle editor
 // does not wake the processor.
 constexpr int kCaretBlinkTimeoutMs = 10000;
+// Changes this large are made without QScintilla's per-change notifications (see replaceRange).
+constexpr qsizetype kQuietChangeBytes = 64 * 1024;
 
 } // namespace
 
@@ -108,16 +111,58 @@ void Editor::setRawBytes(const QByteArray &bytes)
 
 void Editor::replaceSelectionOnce(const QString &text)
 {
+    replaceSelectionUtf8(text.toUtf8());
+}
+
+void Editor::replaceSelectionUtf8(QByteArrayView utf8)
+{
+    const long start = SendScintilla(SCI_GETSELECTIONSTART);
+    const long end = start + long(utf8.size());
     beginUndoAction();
-    if (hasSelectedText()) {
-        replaceSelectedText(text);
-    } else {
-        insert(text);
-        const QByteArray utf8 = text.toUtf8();
-        const long position = SendScintilla(SCI_GETCURRENTPOS);
-        SendScintilla(SCI_GOTOPOS, position + long(utf8.size()));
-    }
+    replaceRange(start, SendScintilla(SCI_GETSELECTIONEND), utf8);
     endUndoAction();
+    // Scrolling to the caret after a long text would show its end and have the highlighter colour
+    // everything above it first; the start is where the user was working.
+    const long lines = SendScintilla(SCI_LINEFROMPOSITION, end) - SendScintilla(SCI_LINEFROMPOSITION, start);
+    if (lines < SendScintilla(SCI_LINESONSCREEN)) {
+        SendScintilla(SCI_GOTOPOS, end);
+    } else {
+        SendScintilla(SCI_GOTOPOS, start);
+        SendScintilla(SCI_SETEMPTYSELECTION, end);
+    }
+}
+
+void Editor::replaceRange(long start, long end, QByteArrayView utf8)
+{
+    // QScintilla tells assistive technology about every change, converting the whole changed text
+    // and counting the characters before it; when none listens, a large change skips that work and
+    // the editor's own change signals are sent once afterwards.
+    const bool quiet = !QAccessible::isActive() && (end - start) + utf8.size() > kQuietChangeBytes;
+    const long lines = quiet ? SendScintilla(SCI_GETLINECOUNT) : 0;
+    const long mask = SendScintilla(SCI_GETMODEVENTMASK);
+    if (quiet)
+        SendScintilla(SCI_SETMODEVENTMASK, mask & ~long(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT));
+    SendScintilla(SCI_SETTARGETRANGE, start, end);
+    SendScintilla(SCI_REPLACETARGET, long(utf8.size()), utf8.isEmpty() ? "" : utf8.data());
+    if (!quiet)
+        return;
+    SendScintilla(SCI_SETMODEVENTMASK, mask);
+    if (end > start || !utf8.isEmpty())
+        emit textChanged();
+    if (SendScintilla(SCI_GETLINECOUNT) != lines)
+        emit linesChanged();
+}
+
+QByteArray Editor::selectedBytes() const
+{
+    const long start = SendScintilla(SCI_GETSELECTIONSTART);
+    const long end = SendScintilla(SCI_GETSELECTIONEND);
+    if (end <= start)
+        return {};
+    // A pointer into the document itself, valid until the next change: copied at once.
+    const auto *range = reinterpret_cast<const char *>(
+        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
+    return QByteArray(range, end - start);
 }
 
 LineEnding Editor::lineEnding() const

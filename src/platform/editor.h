@@ -32,7 +32,14 @@ public:
     qsizetype longestLine() const;
 
     // Replaces the selection (or inserts at the caret) in one undo step; the caret ends after the text.
+    // The view shows the start of the text, and all of it when it fits.
     void replaceSelectionOnce(const QString &text);
+    void replaceSelectionUtf8(QByteArrayView utf8);
+    // Replaces the bytes from `start` to `end` with `utf8` as one change (it joins an undo action
+    // that is open); the caret and the view are left to the caller.
+    void replaceRange(long start, long end, QByteArrayView utf8);
+    // The selected text as the document's bytes.
+    QByteArray selectedBytes() const;
 
     // The line ending that text put into this document uses.
     LineEnding lineEnding() const;

@@ -7,24 +7,33 @@
 
 namespace kestrava {
 
-DialogPrinting::DialogPrinting() : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+DialogPrinting::DialogPrinting() = default;
+
+QPrinter *DialogPrinting::printer()
+{
+    // Setting a printer up asks the print system for its printers: done when first needed, not at
+    // start-up. The one printer then keeps the user's choices for the whole run.
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return m_printer.get();
+}
 
 DialogPrinting::~DialogPrinting() = default;
 
 bool DialogPrinting::print(QWidget *parent, const QTextDocument &document, const QString &title)
 {
-    QPrintDialog impri(m_printer.get(), parent);
+    QPrintDialog impri(printer(), parent);
     impri.setObjectName(QStringLiteral("impri"));
     if (impri.exec() != QDialog::Accepted)
         return false;
-    m_printer->setDocName(title);
-    document.print(m_printer.get());
+    printer()->setDocName(title);
+    document.print(printer());
     return true;
 }
 
 void DialogPrinting::setUp(QWidget *parent)
 {
-    QPageSetupDialog setup(m_printer.get(), parent);
+    QPageSetupDialog setup(printer(), parent);
     setup.setObjectName(QStringLiteral("setup"));
     setup.exec();
 }

@@ -31,6 +31,8 @@ public:
     void setUp(QWidget *parent) override;
 
 private:
+    QPrinter *printer();
+
     std::unique_ptr<QPrinter> m_printer;
 };
 

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QProcess>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -174,6 +175,12 @@ private slots:
         QFile pdf(m_bench->home.path() + "/copie.pdf");
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.readAll().startsWith("%PDF"));
+        // The printed page holds the document's text (read back with poppler's pdftotext).
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), { pdf.fileName(), QStringLiteral("-") });
+        QVERIFY2(text.waitForFinished(30000), "pdftotext (poppler-utils) did not run");
+        QCOMPARE(text.exitCode(), 0);
+        QVERIFY(QString::fromUtf8(text.readAllStandardOutput()).contains(QLatin1String("un deux trois")));
     }
 
     void copyNeedsSelection()

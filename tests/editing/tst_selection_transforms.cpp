@@ -13,6 +13,24 @@ using transforms::ListKind;
 
 Q_DECLARE_METATYPE(ListKind)
 
+namespace {
+
+// The transforms take and give the document's UTF-8 bytes; the cases are written as text.
+QByteArray u8(const QString &text)
+{
+    return text.toUtf8();
+}
+
+QStringList texts(const QList<QByteArrayView> &lines)
+{
+    QStringList out;
+    for (const QByteArrayView line : lines)
+        out.append(QString::fromUtf8(line));
+    return out;
+}
+
+} // namespace
+
 class SelectionTransformsTest : public QObject
 {
     Q_OBJECT
@@ -27,6 +45,8 @@ private slots:
         QTest::newRow("mixed") << QStringLiteral("Ça, l'Œuvre") << QStringLiteral("ÇA, L'ŒUVRE")
                                << QStringLiteral("ça, l'œuvre");
         QTest::newRow("tags") << QStringLiteral("<Br>\r\n") << QStringLiteral("<BR>\r\n") << QStringLiteral("<br>\r\n");
+        QTest::newRow("beyond Latin") << QStringLiteral("Ωmega ǆ ÿ 𐐨") << QStringLiteral("ΩMEGA Ǆ Ÿ 𐐀")
+                                      << QStringLiteral("ωmega ǆ ÿ 𐐨");
     }
 
     void caseConversion()
@@ -34,8 +54,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, upper);
         QFETCH(QString, lower);
-        QCOMPARE(transforms::toUpper(text), upper);
-        QCOMPARE(transforms::toLower(text), lower);
+        QCOMPARE(transforms::toUpper(u8(text)), u8(upper));
+        QCOMPARE(transforms::toLower(u8(text)), u8(lower));
     }
 
     void splitLines_data()
@@ -53,7 +73,8 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QStringList, lines);
-        QCOMPARE(transforms::splitLines(text), lines);
+        const QByteArray bytes = u8(text);
+        QCOMPARE(texts(transforms::splitLines(bytes)), lines);
     }
 
     void lists_data()
@@ -89,64 +110,62 @@ private slots:
         QFETCH(ListKind, kind);
         QFETCH(bool, sorted);
         QFETCH(QString, expected);
-        QCOMPARE(transforms::toList(selection, kind, sorted, QStringLiteral("\r\n")).value_or(QStringLiteral("none")),
-            expected);
+        QCOMPARE(transforms::toList(u8(selection), kind, sorted, "\r\n").value_or("none"), u8(expected));
     }
 
     void listsJoinWithTheDocumentsLineEnding()
     {
-        QCOMPARE(*transforms::toList(QStringLiteral("a\r\nb"), ListKind::Bullets, false, QStringLiteral("\n")),
-            QStringLiteral("<ul>\n\t<li>a</li>\n\t<li>b</li>\n</ul>\n"));
+        QCOMPARE(*transforms::toList("a\r\nb", ListKind::Bullets, false, "\n"),
+            QByteArray("<ul>\n\t<li>a</li>\n\t<li>b</li>\n</ul>\n"));
     }
 
     void lineBreaks()
     {
-        QCOMPARE(*transforms::addLineBreaks(QStringLiteral("un\ndeux\n"), QStringLiteral("\r\n")),
-            QStringLiteral("un<br>\r\ndeux<br>\r\n"));
-        QVERIFY(!transforms::addLineBreaks(QString(), QStringLiteral("\n")));
+        QCOMPARE(*transforms::addLineBreaks("un\ndeux\n", "\r\n"), QByteArray("un<br>\r\ndeux<br>\r\n"));
+        QVERIFY(!transforms::addLineBreaks("", "\n"));
     }
 
     void backslashes_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QChar>("character");
+        QTest::addColumn<char>("character");
         QTest::addColumn<QString>("added");
         QTest::addColumn<QString>("removed");
-        QTest::newRow("quotation marks") << R"(dit "bonjour")" << QChar('"') << R"(dit \"bonjour\")"
+        QTest::newRow("quotation marks") << R"(dit "bonjour")" << '"' << R"(dit \"bonjour\")"
                                          << R"(dit "bonjour")";
-        QTest::newRow("apostrophe, added twice") << R"(l\'arbre)" << QChar('\'') << R"(l\\'arbre)"
+        QTest::newRow("apostrophe, added twice") << R"(l\'arbre)" << '\'' << R"(l\\'arbre)"
                                                  << "l'arbre";
-        QTest::newRow("backslashes doubled") << R"(a\b\\c)" << QChar('\\') << R"(a\\b\\\\c)"
+        QTest::newRow("backslashes doubled") << R"(a\b\\c)" << '\\' << R"(a\\b\\\\c)"
                                              << R"(a\b\c)";
-        QTest::newRow("four backslashes") << R"(\\\\)" << QChar('\\') << R"(\\\\\\\\)"
+        QTest::newRow("four backslashes") << R"(\\\\)" << '\\' << R"(\\\\\\\\)"
                                           << R"(\\)";
-        QTest::newRow("three backslashes") << R"(\\\)" << QChar('\\') << R"(\\\\\\)"
+        QTest::newRow("three backslashes") << R"(\\\)" << '\\' << R"(\\\\\\)"
                                            << R"(\\)";
-        QTest::newRow("dollar after two backslashes") << R"(\\$x)" << QChar('$') << R"(\\\$x)"
+        QTest::newRow("dollar after two backslashes") << R"(\\$x)" << '$' << R"(\\\$x)"
                                                       << R"(\$x)";
-        QTest::newRow("other characters untouched") << R"(\"'$)" << QChar('$') << R"(\"'\$)"
+        QTest::newRow("other characters untouched") << R"(\"'$)" << '$' << R"(\"'\$)"
                                                     << R"(\"'$)";
-        QTest::newRow("empty") << "" << QChar('"') << ""
+        QTest::newRow("empty") << "" << '"' << ""
                                << "";
     }
 
     void backslashes()
     {
         QFETCH(QString, text);
-        QFETCH(QChar, character);
+        QFETCH(char, character);
         QFETCH(QString, added);
         QFETCH(QString, removed);
-        QCOMPARE(transforms::addBackslash(text, character).value_or(QStringLiteral("none")), added);
-        QCOMPARE(transforms::removeBackslash(text, character), removed);
+        QCOMPARE(transforms::addBackslash(u8(text), character).value_or("none"), u8(added));
+        QCOMPARE(transforms::removeBackslash(u8(text), character), u8(removed));
     }
 
     void addingHasNoBoundOnTheResult()
     {
-        const QString quotes(200000, QLatin1Char('"'));
-        const auto added = transforms::addBackslash(quotes, QLatin1Char('"'));
+        const QByteArray quotes(200000, '"');
+        const auto added = transforms::addBackslash(quotes, '"');
         QVERIFY(added);
         QCOMPARE(added->size(), 400000);
-        QCOMPARE(added->count(QStringLiteral("\\\"")), 200000);
+        QCOMPARE(added->count("\\\""), 200000);
     }
 
     void lengthLimit_data()
@@ -161,19 +180,35 @@ private slots:
     {
         QFETCH(int, length);
         QFETCH(bool, processed);
-        // Lines of "ab\n" with a quotation mark at the start: every command has something to do.
-        QString text = QStringLiteral("\\\"");
-        while (text.size() < length)
-            text += QStringLiteral("ab\n").left(length - text.size());
-        QCOMPARE(text.size(), length);
-        const QString eol = QStringLiteral("\n");
-        QCOMPARE(transforms::toList(text, ListKind::Table, true, eol).has_value(), processed);
-        QCOMPARE(transforms::toList(text, ListKind::Bullets, false, eol).has_value(), processed);
-        QCOMPARE(transforms::addLineBreaks(text, eol).has_value(), processed);
-        QCOMPARE(transforms::addBackslash(text, QLatin1Char('"')).has_value(), processed);
-        QCOMPARE(transforms::removeBackslash(text, QLatin1Char('"')) != text, processed);
+        // Lines of "éb\n" with a quotation mark at the start: every command has something to do, and
+        // the limit counts characters, not the bytes the accents take.
+        QString characters = QStringLiteral("\\\"");
+        while (characters.size() < length)
+            characters += QStringLiteral("éb\n").left(length - characters.size());
+        QCOMPARE(characters.size(), length);
+        const QByteArray text = u8(characters);
+        QVERIFY(text.size() > 300000);
+        QCOMPARE(transforms::characterCount(text), length);
+        QCOMPARE(transforms::toList(text, ListKind::Table, true, "\n").has_value(), processed);
+        QCOMPARE(transforms::toList(text, ListKind::Bullets, false, "\n").has_value(), processed);
+        QCOMPARE(transforms::addLineBreaks(text, "\n").has_value(), processed);
+        QCOMPARE(transforms::addBackslash(text, '"').has_value(), processed);
+        QCOMPARE(transforms::removeBackslash(text, '"') != text, processed);
         // Indenting has no limit.
-        QVERIFY(transforms::indent(text, eol).startsWith(QStringLiteral("\t\\\"ab\n\tab\n")));
+        QVERIFY(transforms::indent(text, "\n").startsWith(u8(QStringLiteral("\t\\\"éb\n\téb\n"))));
+    }
+
+    void bytesThatAreNotUtf8PassThrough()
+    {
+        // A stray continuation byte, a lead byte without its sequence, an overlong "/" and a truncated
+        // sequence at the end stay exactly as they were.
+        const QByteArray odd("z\x80\na\xC3\xC0\xAF\xE2\x82");
+        QCOMPARE(transforms::toUpper(odd), QByteArray("Z\x80\nA\xC3\xC0\xAF\xE2\x82"));
+        QCOMPARE(transforms::toLower(transforms::toUpper(odd)), odd);
+        QCOMPARE(*transforms::toList(odd, ListKind::Bullets, true, "\n"),
+            QByteArray("<ul>\n\t<li>a\xC3\xC0\xAF\xE2\x82</li>\n\t<li>z\x80</li>\n</ul>\n"));
+        // Bytes that cannot start a character do not count.
+        QCOMPARE(transforms::characterCount(odd), 6);
     }
 
     void indent_data()
@@ -194,7 +229,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        QCOMPARE(transforms::indent(text, QStringLiteral("\r\n")), expected);
+        QCOMPARE(transforms::indent(u8(text), "\r\n"), u8(expected));
     }
 
     void correctAll_data()

@@ -4,6 +4,7 @@
 #include "platform/text_file.h"
 
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace kestrava;
@@ -70,7 +71,7 @@ private slots:
         editor.setSelection(0, from, 0, to);
         if (from == to)
             editor.setCursorPosition(0, from);
-        editor.replaceSelectionOnce("XY\nZ");
+        editor.replaceSelectionOnce(QStringLiteral("XY\nZ"));
         QCOMPARE(editor.text(), expected);
         QVERIFY(!editor.hasSelectedText());
         QCOMPARE(editor.caretLine(), 2);
@@ -79,6 +80,55 @@ private slots:
         editor.undo();
         QCOMPARE(editor.text(), QString("abcdef"));
         QVERIFY(!editor.isUndoAvailable());
+    }
+
+    // A text longer than the screen is shown from its start (the highlighter need not colour all of
+    // it first), with the caret after it; a short one is shown whole with the caret. Large changes go
+    // without QScintilla's per-change notifications, and the editor signals them itself.
+    void longReplacementsShowTheirStartAndSignalOnce_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("startShown");
+        QTest::newRow("three lines") << 3 << false;
+        QTest::newRow("20,000 lines") << 20000 << true;
+    }
+
+    void longReplacementsShowTheirStartAndSignalOnce()
+    {
+        QFETCH(int, lines);
+        QFETCH(bool, startShown);
+        Editor editor;
+        editor.resize(400, 300);
+        editor.show();
+        QByteArray document;
+        for (int line = 0; line < 200; ++line)
+            document += "ligne " + QByteArray::number(line) + '\n';
+        editor.setRawBytes(document);
+        // Line 100 selected, the view scrolled to the end of the document.
+        const long start = editor.SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, 100);
+        editor.SendScintilla(QsciScintilla::SCI_DOCUMENTEND);
+        editor.SendScintilla(QsciScintilla::SCI_SETSEL, start, start + 10);
+        QByteArray text;
+        for (int line = 0; line < lines; ++line)
+            text += "nouvelle ligne numéro " + QByteArray::number(line) + '\n';
+        QCOMPARE(editor.longestLine(), qsizetype(9));
+        QSignalSpy changed(&editor, &QsciScintilla::textChanged);
+        QSignalSpy linesChanged(&editor, &QsciScintilla::linesChanged);
+        editor.replaceSelectionUtf8(text);
+
+        QCOMPARE(editor.SendScintilla(QsciScintilla::SCI_GETCURRENTPOS), start + long(text.size()));
+        QVERIFY(!editor.hasSelectedText());
+        const long first = editor.SendScintilla(QsciScintilla::SCI_GETFIRSTVISIBLELINE);
+        const long shown = editor.SendScintilla(QsciScintilla::SCI_LINESONSCREEN);
+        const long caretLine = editor.caretLine() - 1;
+        QVERIFY(first <= 100 && 100 < first + shown);
+        QCOMPARE(caretLine >= first && caretLine < first + shown, !startShown);
+        QVERIFY(changed.size() >= 1);
+        QVERIFY(!linesChanged.isEmpty());
+        // The cached longest line was dropped with the change ("é" takes two bytes).
+        QCOMPARE(editor.longestLine(), qsizetype(23 + QByteArray::number(lines - 1).size()));
+        editor.undo();
+        QCOMPARE(editor.rawBytes(), document);
     }
 
     void caretColumnCountsCharacters()

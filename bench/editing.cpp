@@ -1,0 +1,333 @@
+// replace_all_ratio: "Tout remplacer" of 100,000 occurrences in a 10 MB page, through the "Remplacer"
+// dialog as a user runs it, over QScintilla's own search-and-replace loop (search in target, replace
+// target, inside one undo action) on the same text in a bare QsciScintilla, in the same run. Both must leave
+// the same text and undo in one step.
+// transform_299999_ratio: the slowest of the "Sélection" commands on a selection of 299,999
+// characters (the longest the list commands still take), over setting the same text in the same
+// editor, in the same run.
+// Each figure alternates Kestrava and its yardstick, swapping which goes first from one pair to the
+// next, and reports the median of the per-pair ratios.
+
+#include "app/first_run.h"
+#include "app/window_creation.h"
+#include "editing/replace_dialog.h"
+#include "platform/editor.h"
+#include "platform/paths.h"
+#include "platform/scripted_prompts.h"
+#include "support/figures.h"
+#include "support/process.h"
+#include "workspace/app_context.h"
+#include "workspace/command_set.h"
+#include "workspace/document_slots.h"
+#include "workspace/main_window.h"
+
+#include <Qsci/qscilexerhtml.h>
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+
+#include <array>
+#include <iostream>
+#include <random>
+
+using namespace kestrava;
+using namespace kestrava::bench;
+
+namespace {
+
+constexpr int kOccurrences = 100000;
+constexpr qsizetype kPageSize = 10 * 1000 * 1000;
+constexpr int kReplacePairs = 5;
+constexpr qsizetype kSelectionLength = 299999;
+constexpr int kTransformPairs = 7;
+
+void settle()
+{
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+QByteArray documentText(QsciScintilla *editor)
+{
+    const long length = editor->SendScintilla(QsciScintilla::SCI_GETLENGTH);
+    QByteArray bytes(length, Qt::Uninitialized);
+    editor->SendScintilla(QsciScintilla::SCI_GETTEXT, uintptr_t(length + 1), bytes.data());
+    return bytes;
+}
+
+void loadText(QsciScintilla *editor, const QByteArray &bytes)
+{
+    editor->SendScintilla(QsciScintilla::SCI_SETTEXT, uintptr_t(0), bytes.constData());
+    editor->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
+    editor->SendScintilla(QsciScintilla::SCI_GOTOPOS, 0L);
+}
+
+// One undo takes the document back to `original` and there is nothing more to undo.
+void checkOneUndoStep(QsciScintilla *editor, const QByteArray &original, const char *who)
+{
+    // Undoing many small changes one by one is quadratic for QScintilla too, when notified.
+    const long mask = editor->SendScintilla(QsciScintilla::SCI_GETMODEVENTMASK);
+    editor->SendScintilla(QsciScintilla::SCI_SETMODEVENTMASK, 0L);
+    editor->undo();
+    editor->SendScintilla(QsciScintilla::SCI_SETMODEVENTMASK, mask);
+    if (documentText(editor) != original || editor->isUndoAvailable())
+        throw std::runtime_error(std::string(who) + ": the replacement is not undone in one step");
+}
+
+// ---------------------------------------------------------------------------------------------------
+// A 10 MB page of 100,000 lines, each with one "chat" among ordinary words of varying length.
+
+QByteArray replacePage()
+{
+    static const std::array words = { "le", "jardin", "fenêtre", "été", "réseau", "page", "maison", "très",
+        "souvent", "première", "livraison", "qualité", "formulaire", "navigateur", "dossier", "écran" };
+    std::mt19937 random(20261214);
+    QByteArray page;
+    page.reserve(kPageSize + 4096);
+    const qsizetype perLine = kPageSize / kOccurrences;
+    for (int line = 0; line < kOccurrences; ++line) {
+        QByteArray text = "\t<p class=\"texte\">";
+        const int at = int(random() % 6);
+        for (int word = 0; text.size() < perLine - 14 || word <= at; ++word) {
+            if (word)
+                text += ' ';
+            text += word == at ? "chat" : words[random() % words.size()];
+        }
+        page += text + ".</p>\n";
+    }
+    return page;
+}
+
+// "Tout remplacer" from the top of the page, run as a user does: the dialog filled in and its button
+// clicked.
+double replaceInKestrava(TForm1 &window, ScriptedPrompts &prompts, const QByteArray &page, const QByteArray &expected)
+{
+    Editor *editor = window.documents().activeEditor();
+    loadText(editor, page);
+    settle();
+    prompts.answerDialog([](QDialog *shown) {
+        auto *dialog = qobject_cast<TForm23 *>(shown);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        dialog->recherche->setEditText(QStringLiteral("chat"));
+        dialog->remplacer->setEditText(QStringLiteral("chien"));
+        dialog->SpeedButton3->click();
+        return dialog->result();
+    });
+    const qsizetype asked = prompts.asked().size();
+    const double begin = now();
+    window.commands().action(QStringLiteral("Remplacer1"))->trigger();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    const double seconds = now() - begin;
+    if (!prompts.unexpected().isEmpty() || prompts.asked().size() != asked + 1)
+        throw std::runtime_error("Kestrava asked something the benchmark did not expect");
+    if (documentText(editor) != expected)
+        throw std::runtime_error("Kestrava's replacement differs from the expected text");
+    checkOneUndoStep(editor, page, "Kestrava");
+    return seconds;
+}
+
+// QScintilla's search-and-replace loop at its fastest: search in the target from the last replacement
+// to the end, replace the target, go on after it, all in one undo action. Change notifications are
+// masked during the loop: QScintilla answers each one by counting the characters up to the change
+// for accessibility, which makes a loop that leaves them on (findFirst, replace, findNext included)
+// quadratic; 4,000 replacements already take seconds.
+double replaceInBare(QsciScintilla *bare, const QByteArray &page, const QByteArray &expected)
+{
+    loadText(bare, page);
+    settle();
+    const double begin = now();
+    int count = 0;
+    const long mask = bare->SendScintilla(QsciScintilla::SCI_GETMODEVENTMASK);
+    bare->SendScintilla(QsciScintilla::SCI_SETMODEVENTMASK, 0L);
+    bare->SendScintilla(QsciScintilla::SCI_SETSEARCHFLAGS, 0L);
+    bare->beginUndoAction();
+    for (long from = 0;;) {
+        bare->SendScintilla(QsciScintilla::SCI_SETTARGETRANGE, from, bare->SendScintilla(QsciScintilla::SCI_GETLENGTH));
+        if (bare->SendScintilla(QsciScintilla::SCI_SEARCHINTARGET, uintptr_t(4), "chat") < 0)
+            break;
+        bare->SendScintilla(QsciScintilla::SCI_REPLACETARGET, uintptr_t(5), "chien");
+        from = bare->SendScintilla(QsciScintilla::SCI_GETTARGETEND);
+        ++count;
+    }
+    bare->endUndoAction();
+    bare->SendScintilla(QsciScintilla::SCI_SETMODEVENTMASK, mask);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    const double seconds = now() - begin;
+    if (count != kOccurrences || documentText(bare) != expected)
+        throw std::runtime_error("the bare editor's replacement differs from the expected text");
+    checkOneUndoStep(bare, page, "bare QScintilla");
+    return seconds;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// 299,999 characters of lines to sort, quote and indent: accented words, quotes, backslashes and
+// dollars, so that every command has real work.
+
+QString transformText()
+{
+    static const std::array words = { "pomme", "Banane", "cerise", "déjà", "vu", "élève", "\"citation\"",
+        "l'été", "C:\\dossier", "$prix", "Œuvre", "maïs", "ça", "garçon", "<b>", "&amp;", "naïf", "zèbre",
+        "\\\"dit\\\"", "l\\'an", "a\\\\b", "\\$x" };
+    std::mt19937 random(299999);
+    QString text;
+    text.reserve(kSelectionLength + 64);
+    QString line;
+    while (text.size() < kSelectionLength) {
+        line.clear();
+        for (int count = 3 + int(random() % 9); count > 0; --count) {
+            if (!line.isEmpty())
+                line += QLatin1Char(' ');
+            line += QString::fromUtf8(words[random() % words.size()]);
+        }
+        text += line + QLatin1Char('\n');
+    }
+    text.truncate(kSelectionLength);
+    return text;
+}
+
+void selectAll(Editor *editor)
+{
+    editor->SendScintilla(QsciScintilla::SCI_SETSEL, 0L, editor->SendScintilla(QsciScintilla::SCI_GETLENGTH));
+}
+
+// What a user waits for: the command and the window catching up with it.
+double timeCommand(TForm1 &window, const QString &command, const QByteArray &bytes)
+{
+    Editor *editor = window.documents().activeEditor();
+    loadText(editor, bytes);
+    selectAll(editor);
+    settle();
+    if (editor->selectedText().size() != kSelectionLength)
+        throw std::runtime_error("the selection is not 299,999 characters long");
+    const double begin = now();
+    window.commands().action(command)->trigger();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    const double seconds = now() - begin;
+    if (documentText(editor) == bytes)
+        throw std::runtime_error(command.toStdString() + " left the selection unchanged");
+    return seconds;
+}
+
+double timeSetText(TForm1 &window, const QString &text)
+{
+    Editor *editor = window.documents().activeEditor();
+    loadText(editor, QByteArrayLiteral("x"));
+    settle();
+    const double begin = now();
+    editor->setText(text);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    const double seconds = now() - begin;
+    if (editor->text().size() != text.size())
+        throw std::runtime_error("setting the text lost some of it");
+    return seconds;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+try {
+    if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME") || qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        throw std::runtime_error("the XDG variables must point to a private home (run through scripts/bench)");
+    // "replace" or "transforms" runs only that figure.
+    const std::string only = argc > 1 ? argv[1] : "";
+    QApplication app(argc, argv);
+
+    const SettingsKey settings(paths::settingsFile());
+    ScriptedPrompts prompts;
+    AppContext context{settings, prompts, paths::dataDir()};
+    seedDefaults(settings);
+    TForm1 window(context);
+    createWindows(window, {});
+    window.startUp(QString());
+    window.show();
+    settle();
+    Editor *editor = window.documents().activeEditor();
+    if (!editor)
+        throw std::runtime_error("no document to edit");
+
+    if (only != "transforms") {
+    // --- replace_all_ratio
+    const QByteArray page = replacePage();
+    if (page.count("chat") != kOccurrences)
+        throw std::runtime_error("the test page does not hold 100,000 occurrences");
+    QByteArray expected = page;
+    expected.replace("chat", "chien");
+    std::cerr << "editing: replace page of " << page.size() << " bytes\n";
+
+    QsciScintilla bare;
+    QsciLexerHTML bareLexer;
+    bare.setUtf8(true);
+    bare.setLexer(&bareLexer);
+    bare.resize(editor->size());
+    bare.show();
+
+    std::vector<double> ours, yardstick, ratios;
+    for (int pair = 0; pair < kReplacePairs; ++pair) {
+        double kestrava, plain;
+        if (pair % 2 == 0) {
+            kestrava = replaceInKestrava(window, prompts, page, expected);
+            plain = replaceInBare(&bare, page, expected);
+        } else {
+            plain = replaceInBare(&bare, page, expected);
+            kestrava = replaceInKestrava(window, prompts, page, expected);
+        }
+        ours.push_back(kestrava);
+        yardstick.push_back(plain);
+        ratios.push_back(kestrava / plain);
+        std::cerr << "editing: replace pair " << pair + 1 << ": Kestrava " << kestrava * 1000 << " ms, QScintilla loop "
+                  << plain * 1000 << " ms\n";
+    }
+    printFigure("replace_all_ratio", median(ratios), "<=2");
+    loadText(&bare, QByteArray());
+    loadText(editor, QByteArray());
+    }
+    if (only == "replace")
+        return 0;
+
+    // --- transform_299999_ratio
+    const QString text = transformText();
+    const QByteArray bytes = text.toUtf8();
+    const QStringList commands = { "Majuscule1", "Minuscule1", "Trie1", "Nontrie1", "Trie2", "Nontrie2", "Trie5",
+        "Nontrie5", "devant1", "devant3", "devant5", "devant7", "devant9", "devant13", "devant14", "devant15",
+        "Ajouterdessautsdeligne1", "Indenterlebloc1" };
+    double slowest = 0;
+    QString slowestCommand;
+    for (const QString &command : commands) {
+        if (!window.commands().action(command))
+            throw std::runtime_error("no command " + command.toStdString());
+        timeCommand(window, command, bytes);  // warm-up
+        std::vector<double> commandRatios, commandTimes, setTimes;
+        for (int pair = 0; pair < kTransformPairs; ++pair) {
+            double kestrava, plain;
+            if (pair % 2 == 0) {
+                kestrava = timeCommand(window, command, bytes);
+                plain = timeSetText(window, text);
+            } else {
+                plain = timeSetText(window, text);
+                kestrava = timeCommand(window, command, bytes);
+            }
+            commandRatios.push_back(kestrava / plain);
+            commandTimes.push_back(kestrava);
+            setTimes.push_back(plain);
+        }
+        const double ratio = median(commandRatios);
+        std::cerr << "editing: " << command.toStdString() << " " << median(commandTimes) * 1000 << " ms, setting the text "
+                  << median(setTimes) * 1000 << " ms, ratio " << ratio << '\n';
+        if (ratio > slowest) {
+            slowest = ratio;
+            slowestCommand = command;
+        }
+    }
+    std::cerr << "editing: slowest transform " << slowestCommand.toStdString() << '\n';
+    printFigure("transform_299999_ratio", slowest, "<=1");
+    return 0;
+} catch (const std::exception &error) {
+    std::cerr << "bench_editing: " << error.what() << '\n';
+    return 1;
+}
