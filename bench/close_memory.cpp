@@ -81,6 +81,7 @@ try {
     settle();
     const int openBefore = window.documents().openCount();
     const long long start = selfStatusKb("VmRSS");
+    const long long anonStart = selfStatusKb("RssAnon"), fileStart = selfStatusKb("RssFile");
     const size_t heapStart = mallinfo2().uordblks;
 
     for (int n = 0; n < kDocuments; ++n) {
@@ -102,6 +103,11 @@ try {
         throw std::runtime_error("closing unmodified documents asked a question");
     const long long end = selfStatusKb("VmRSS");
     const struct mallinfo2 heap = mallinfo2();
+    // Anonymous memory (heap, caches) against pages of the program's files (code first run while
+    // opening documents).
+    std::cerr << "close_memory: anonymous " << anonStart / 1024 << " MB before, " << selfStatusKb("RssAnon") / 1024
+              << " MB after; file pages " << fileStart / 1024 << " MB before, " << selfStatusKb("RssFile") / 1024
+              << " MB after\n";
 
     std::cerr << "close_memory: resident " << start / 1024 << " MB before, " << peak / 1024 << " MB with "
               << kDocuments << " documents open, " << end / 1024 << " MB after closing them\n";
