@@ -93,6 +93,7 @@ void CodeToolbar::buildPages()
     pc->tabBar()->setAttribute(Qt::WA_Hover);
     pc->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
+    const int rowHeight = QComboBox().sizeHint().height();
     for (const ToolbarPage &row : snippets::toolbarPages()) {
         auto *page = new QWidget;
         page->setObjectName(QLatin1String(row.name));
@@ -114,24 +115,51 @@ void CodeToolbar::buildPages()
         strip->setContentsMargins(2, 0, 2, 0);
         strip->setSpacing(1);
 
-        for (const SnippetCommand &command : row.buttons) {
-            QToolButton *button = flatButton(
-                QLatin1String(command.name), QString::fromUtf8(command.face), QString::fromUtf8(command.label), panel);
-            connect(button, &QToolButton::clicked, this,
-                [this, &command] { snippets::run(command, m_window.documents().activeEditor()); });
-            strip->addWidget(button);
-        }
-        if (row.content == PageContent::FontBuilder)
-            buildFontBuilder(panel);
-        else if (row.content == PageContent::Entities)
-            buildEntityPicker(panel);
-        strip->addStretch(1);
+        // The buttons come when the page is first shown: most pages are never opened in a session. The
+        // band is as tall as the tallest page (the lists of "Font" and "Caractères") from the start.
+        page->setMinimumHeight(rowHeight);
+        m_unbuilt.insert(page, &row);
         pc->addTab(page, QString::fromUtf8(row.caption));
     }
+    connect(pc, &QTabWidget::currentChanged, this, [this](int index) { buildPage(pc->widget(index)); });
+    buildPage(pc->currentWidget());
 
     QToolBar *gene = m_window.control->gene;
     gene->addWidget(pc);
     m_window.control->relayout();
+}
+
+void CodeToolbar::buildPage(QWidget *page)
+{
+    const ToolbarPage *row = m_unbuilt.take(page);
+    if (!row)
+        return;
+    const int height = pc->sizeHint().height();
+    auto *panel = qobject_cast<QWidget *>(page->property(kStrip).value<QObject *>());
+    auto *strip = static_cast<QHBoxLayout *>(panel->layout());
+    for (const SnippetCommand &command : row->buttons) {
+        QToolButton *button = flatButton(
+            QLatin1String(command.name), QString::fromUtf8(command.face), QString::fromUtf8(command.label), panel);
+        connect(button, &QToolButton::clicked, this,
+            [this, &command] { snippets::run(command, m_window.documents().activeEditor()); });
+        strip->addWidget(button);
+    }
+    if (row->content == PageContent::FontBuilder) {
+        buildFontBuilder(panel);
+        fillFontList();
+    } else if (row->content == PageContent::Entities) {
+        buildEntityPicker(panel);
+    }
+    strip->addStretch(1);
+    // A page taller than the ones built so far makes the band grow.
+    if (m_window.control->gene->isAncestorOf(pc) && pc->sizeHint().height() != height)
+        m_window.control->relayout();
+}
+
+void CodeToolbar::buildAllPages()
+{
+    for (int i = 0; i < pc->count(); ++i)
+        buildPage(pc->widget(i));
 }
 
 void CodeToolbar::buildFontBuilder(QWidget *strip)
@@ -276,7 +304,6 @@ void CodeToolbar::startUp()
 {
     applyPageOrder();
     showFirstPage();
-    fillFontList();
 }
 
 QStringList CodeToolbar::pageWords() const
@@ -322,6 +349,8 @@ void CodeToolbar::showFirstPage()
 
 void CodeToolbar::fillFontList()
 {
+    if (!font)
+        return;
     QStringList families = QFontDatabase::families();
     families.removeDuplicates();
     std::sort(families.begin(), families.end(),

@@ -6,6 +6,7 @@
 
 #include "workspace/app_context.h"
 
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <optional>
@@ -21,6 +22,7 @@ namespace kestrava {
 
 class Editor;
 class TForm1;
+struct ToolbarPage;
 class TForm39;
 
 namespace editormenu {
@@ -41,8 +43,11 @@ public:
     void setColourDialog(TForm39 *dialog) { m_colours = dialog; }
     TForm39 *colourDialog() const { return m_colours; }
 
-    // Start-up: the stored page order, the first page, then the installed fonts.
+    // Start-up: the stored page order and the first page. A page's controls are made the first time
+    // it is shown (the "Font" page's list of installed fonts with them); until then the members below
+    // that belong to it are null.
     void startUp();
+    void buildAllPages();
     void applyPageOrder();
     void showFirstPage();
     void fillFontList();
@@ -54,16 +59,16 @@ public:
     // into the strip of "Personnalisation".
     QWidget *strip(const QString &word) const;
 
-    QTabWidget *pc;
-    QComboBox *font;
-    QComboBox *style;
-    QComboBox *taillep;
-    QLineEdit *fcouleur;
-    QToolButton *SpeedButton147; // colour of the "Font" page
-    QToolButton *SpeedButton115; // "Ok": inserts the font tag
-    QComboBox *specar;
-    QComboBox *speccar; // hidden: the entity of each `specar` entry
-    QToolButton *SpeedButton37; // "Ok": inserts the chosen entity
+    QTabWidget *pc = nullptr;
+    QComboBox *font = nullptr;
+    QComboBox *style = nullptr;
+    QComboBox *taillep = nullptr;
+    QLineEdit *fcouleur = nullptr;
+    QToolButton *SpeedButton147 = nullptr; // colour of the "Font" page
+    QToolButton *SpeedButton115 = nullptr; // "Ok": inserts the font tag
+    QComboBox *specar = nullptr;
+    QComboBox *speccar = nullptr; // hidden: the entity of each `specar` entry
+    QToolButton *SpeedButton37 = nullptr; // "Ok": inserts the chosen entity
 
     void Couleur1Click();
     void SpeedButton147Click();
@@ -73,6 +78,7 @@ public:
 
 private:
     void buildPages();
+    void buildPage(QWidget *page);
     void buildFontBuilder(QWidget *strip);
     void buildEntityPicker(QWidget *strip);
     void buildMenus();
@@ -83,6 +89,7 @@ private:
     TForm1 &m_window;
     TForm39 *m_colours = nullptr;
     QList<QAction *> m_shortcuts; // the editor menu's snippet items that have a shortcut
+    QHash<QWidget *, const ToolbarPage *> m_unbuilt; // pages whose controls are not made yet
 };
 
 } // namespace kestrava

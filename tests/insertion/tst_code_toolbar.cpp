@@ -81,6 +81,37 @@ private slots:
         QVERIFY(named >= 113); // the 109 snippet buttons, css, and the builders' 37, 115, 147
     }
 
+    // At start only the page on show has its controls; another page gets them when first shown, the
+    // "Font" page with the installed fonts, and building a page twice makes nothing twice.
+    void pagesAreBuiltWhenFirstShown()
+    {
+        m_bench = std::make_unique<test::Workbench>(QString(), 500000, test::Workbench::Pages::AsStarted);
+        auto *pc = m_bench->find<QTabWidget>("pc");
+        QCOMPARE(pc->currentIndex(), 0);
+        QVERIFY(button("SpeedButton9"));
+        QVERIFY(!button("SpeedButton71"));
+        QVERIFY(!toolbar()->font);
+        pc->setCurrentWidget(toolbar()->page("Titre"));
+        QVERIFY(toolbar()->page("Titre")->isAncestorOf(button("SpeedButton71")));
+        pc->setCurrentWidget(toolbar()->page("Font"));
+        QVERIFY(toolbar()->font);
+        QStringList families = QFontDatabase::families();
+        families.removeDuplicates();
+        QCOMPARE(toolbar()->font->count(), families.size() + 1);
+        pc->setCurrentIndex(0);
+        pc->setCurrentWidget(toolbar()->page("Titre"));
+        QCOMPARE(m_bench->window->findChildren<QToolButton *>("SpeedButton71").size(), 1);
+        // Clicking a button built late reaches the document like any other.
+        setDocument("abc", "b");
+        button("SpeedButton71")->click();
+        QCOMPARE(editor()->text(), QString("a<H6>b</H6>c"));
+        // The band was made tall enough for every page from the start.
+        const int height = pc->height();
+        toolbar()->buildAllPages();
+        QVERIFY(button("SpeedButton37"));
+        QVERIFY(pc->sizeHint().height() <= height);
+    }
+
     void buttonsReachTheDocument()
     {
         setDocument("un mot", "mot");

@@ -2,6 +2,7 @@
 
 #include "app/first_run.h"
 #include "app/window_creation.h"
+#include "insertion/code_toolbar.h"
 #include "platform/editor.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
@@ -11,8 +12,8 @@
 
 namespace kestrava::test {
 
-Workbench::Workbench(const QString &argument, int slotLimit)
-    : context{SettingsKey(paths::settingsFile()), prompts, paths::dataDir()}, m_slotLimit(slotLimit)
+Workbench::Workbench(const QString &argument, int slotLimit, Pages pages)
+    : context{SettingsKey(paths::settingsFile()), prompts, paths::dataDir()}, m_slotLimit(slotLimit), m_pages(pages)
 {
     start(argument);
 }
@@ -29,6 +30,9 @@ void Workbench::start(const QString &argument)
     createWindows(*window, {});
     window->startUp(argument);
     window->show();
+    if (m_pages == Pages::All)
+        if (auto *toolbar = window->findChild<CodeToolbar *>(QStringLiteral("codeToolbar")))
+            toolbar->buildAllPages();
 }
 
 void Workbench::restart(const QString &argument)

@@ -14,8 +14,11 @@ namespace kestrava::test {
 class Workbench
 {
 public:
+    // The code toolbar makes a page's controls when the page is first shown; tests find them all by
+    // name unless they look at start-up itself.
+    enum class Pages { All, AsStarted };
     // `argument` is the command-line file; `slotLimit` lets a test reach the slot limit quickly.
-    explicit Workbench(const QString &argument = {}, int slotLimit = 500000);
+    explicit Workbench(const QString &argument = {}, int slotLimit = 500000, Pages pages = Pages::All);
     ~Workbench();
 
     TestHome home;
@@ -42,6 +45,7 @@ public:
 private:
     void start(const QString &argument);
     int m_slotLimit;
+    Pages m_pages;
 };
 
 } // namespace kestrava::test
