@@ -160,26 +160,39 @@ const std::array<QString, kFoldedTable> &foldedTable()
 
 QString sortKey(QByteArrayView line, const std::array<QString, kFoldedTable> &table)
 {
-    QString key;
-    key.reserve(line.size());
+    // Written straight into the key: a byte gives at most one code unit, except for the rare
+    // characters whose letters are more than their bytes (the key then grows).
+    QString key(line.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(key.data());
+    qsizetype used = 0;
+    const auto append = [&](const QString &folded, qsizetype bytesLeft) {
+        if (used + folded.size() > key.size()) {
+            key.resize(used + folded.size() + bytesLeft);
+            out = reinterpret_cast<char16_t *>(key.data());
+        }
+        std::memcpy(out + used, folded.utf16(), size_t(folded.size()) * sizeof(char16_t));
+        used += folded.size();
+    };
     const auto *in = reinterpret_cast<const uchar *>(line.data());
-    for (qsizetype i = 0; i < line.size();) {
+    const qsizetype size = line.size();
+    for (qsizetype i = 0; i < size;) {
         const uchar byte = in[i];
         if (byte < 0x80) {
-            key += QChar(byte >= 'A' && byte <= 'Z' ? byte + 32 : byte);
+            out[used++] = char16_t(byte >= 'A' && byte <= 'Z' ? byte + 32 : byte);
             ++i;
             continue;
         }
-        const Sequence sequence = decode(in + i, line.size() - i);
+        const Sequence sequence = decode(in + i, size - i);
         if (!sequence.length) {
             // Sorted with the character the editor would show for it.
-            key += QChar(QChar::ReplacementCharacter);
+            out[used++] = char16_t(QChar::ReplacementCharacter);
             ++i;
             continue;
         }
-        key += sequence.code < kFoldedTable ? table[sequence.code] : foldedCharacter(sequence.code);
         i += sequence.length;
+        append(sequence.code < kFoldedTable ? table[sequence.code] : foldedCharacter(sequence.code), size - i);
     }
+    key.truncate(used);
     return key;
 }
 

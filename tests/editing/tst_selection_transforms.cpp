@@ -96,6 +96,9 @@ private slots:
         QTest::newRow("accents sort with their letter")
             << "zèbre\nétoile\nfête" << ListKind::Bullets << true
             << "<ul>\r\n\t<li>étoile</li>\r\n\t<li>fête</li>\r\n\t<li>zèbre</li>\r\n</ul>\r\n";
+        QTest::newRow("a character folding to many letters")
+            << QStringLiteral("\uFDFAz\nb\nA") << ListKind::Bullets << true
+            << QStringLiteral("<ul>\r\n\t<li>A</li>\r\n\t<li>b</li>\r\n\t<li>\uFDFAz</li>\r\n</ul>\r\n");
         QTest::newRow("table")
             << "x\ny" << ListKind::Table << false
             << "<table border=\"1\">\r\n\t<tr><td>x</td></tr>\r\n\t<tr><td>y</td></tr>\r\n</table>\r\n";
