@@ -141,7 +141,8 @@ void Editor::replaceRange(long start, long end, QByteArrayView utf8)
     const long lines = quiet ? SendScintilla(SCI_GETLINECOUNT) : 0;
     const long mask = SendScintilla(SCI_GETMODEVENTMASK);
     if (quiet)
-        SendScintilla(SCI_SETMODEVENTMASK, mask & ~long(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT));
+        // Every kind is masked: an insertion also carries flags such as "performed by the user".
+        SendScintilla(SCI_SETMODEVENTMASK, 0L);
     SendScintilla(SCI_SETTARGETRANGE, start, end);
     SendScintilla(SCI_REPLACETARGET, long(utf8.size()), utf8.isEmpty() ? "" : utf8.data());
     if (!quiet)
