@@ -292,25 +292,15 @@ std::optional<QByteArray> addBackslash(QByteArrayView selection, char character)
 {
     if (atLimit(selection))
         return std::nullopt;
-    const char *from = selection.data();
-    const char *end = from + selection.size();
-    qsizetype found = 0;
-    for (const char *at = from; (at = static_cast<const char *>(std::memchr(at, character, size_t(end - at))));
-         ++at)
-        ++found;
-    QByteArray out(selection.size() + found, Qt::Uninitialized);
+    // Room for the worst case (every byte the character); one pass, then cut to size.
+    QByteArray out(selection.size() * 2, Qt::Uninitialized);
     char *to = out.data();
-    for (;;) {
-        const auto *at = static_cast<const char *>(std::memchr(from, character, size_t(end - from)));
-        const char *runEnd = at ? at : end;
-        std::memcpy(to, from, size_t(runEnd - from));
-        to += runEnd - from;
-        if (!at)
-            break;
-        *to++ = '\\';
-        *to++ = character;
-        from = at + 1;
+    for (const char c : selection) {
+        if (c == character)
+            *to++ = '\\';
+        *to++ = c;
     }
+    out.truncate(to - out.data());
     return out;
 }
 

@@ -96,6 +96,10 @@ private slots:
         QTest::newRow("accents sort with their letter")
             << "zèbre\nétoile\nfête" << ListKind::Bullets << true
             << "<ul>\r\n\t<li>étoile</li>\r\n\t<li>fête</li>\r\n\t<li>zèbre</li>\r\n</ul>\r\n";
+        QTest::newRow("a long common start; equal lines keep their order")
+            << "abcdz\nabcde\nABCDa\nAbcde\nabc" << ListKind::Bullets << true
+            << "<ul>\r\n\t<li>abc</li>\r\n\t<li>ABCDa</li>\r\n\t<li>abcde</li>\r\n\t<li>Abcde</li>\r\n"
+               "\t<li>abcdz</li>\r\n</ul>\r\n";
         QTest::newRow("a character folding to many letters")
             << QStringLiteral("\uFDFAz\nb\nA") << ListKind::Bullets << true
             << QStringLiteral("<ul>\r\n\t<li>A</li>\r\n\t<li>b</li>\r\n\t<li>\uFDFAz</li>\r\n</ul>\r\n");
