@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -124,14 +123,27 @@ QByteArray joinLines(const QList<QByteArrayView> &lines, QByteArrayView prefix, 
     qsizetype size = opening.size() + closing.size() + 2 * eol.size();
     for (const QByteArrayView line : lines)
         size += prefix.size() + line.size() + suffix.size() + eol.size();
-    QByteArray out;
-    out.reserve(size);
-    if (!opening.isEmpty())
-        out.append(opening).append(eol);
-    for (const QByteArrayView line : lines)
-        out.append(prefix).append(line).append(suffix).append(eol);
-    if (!closing.isEmpty())
-        out.append(closing).append(eol);
+    QByteArray out(size, Qt::Uninitialized);
+    char *to = out.data();
+    const auto put = [&to](QByteArrayView part) {
+        std::memcpy(to, part.data(), size_t(part.size()));
+        to += part.size();
+    };
+    if (!opening.isEmpty()) {
+        put(opening);
+        put(eol);
+    }
+    for (const QByteArrayView line : lines) {
+        put(prefix);
+        put(line);
+        put(suffix);
+        put(eol);
+    }
+    if (!closing.isEmpty()) {
+        put(closing);
+        put(eol);
+    }
+    out.truncate(to - out.data());
     return out;
 }
 
@@ -190,7 +202,10 @@ QString sortKey(QByteArrayView line, const std::array<QString, kFoldedTable> &ta
             continue;
         }
         i += sequence.length;
-        append(sequence.code < kFoldedTable ? table[sequence.code] : foldedCharacter(sequence.code), size - i);
+        if (sequence.code < kFoldedTable)
+            append(table[sequence.code], size - i);
+        else
+            append(foldedCharacter(sequence.code), size - i);
     }
     key.truncate(used);
     return key;
@@ -203,6 +218,7 @@ qsizetype characterCount(QByteArrayView text)
     // Every byte but the continuation bytes (10xxxxxx) starts a character, and the four-byte ones
     // (11110xxx) take two code units: counted eight bytes at a time.
     constexpr quint64 high = 0x8080808080808080ULL;
+    constexpr quint64 ones = 0x0101010101010101ULL;
     const char *data = text.data();
     const qsizetype size = text.size();
     qsizetype count = 0;
@@ -210,9 +226,10 @@ qsizetype characterCount(QByteArrayView text)
     for (; i + 8 <= size; i += 8) {
         quint64 word;
         std::memcpy(&word, data + i, 8);
-        const quint64 continuation = word & ~(word << 1) & high;
-        const quint64 fourByte = word & (word << 1) & (word << 2) & (word << 3) & high;
-        count += 8 - std::popcount(continuation) + std::popcount(fourByte);
+        // One bit per byte, moved to the byte's lowest place; the multiplication adds the eight bytes.
+        const quint64 continuation = ((word & ~(word << 1) & high) >> 7) * ones >> 56;
+        const quint64 fourByte = ((word & (word << 1) & (word << 2) & (word << 3) & high) >> 7) * ones >> 56;
+        count += 8 - qsizetype(continuation) + qsizetype(fourByte);
     }
     for (; i < size; ++i) {
         const auto b = uchar(data[i]);
@@ -237,18 +254,22 @@ QList<QByteArrayView> splitLines(QByteArrayView text)
     QList<QByteArrayView> lines;
     const char *data = text.data();
     const qsizetype size = text.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char c = data[i];
-        if (c != '\r' && c != '\n')
+    qsizetype stop = -1; // the next LF (or the end), found again only once passed: CR-only text stays linear
+    for (qsizetype start = 0; start < size;) {
+        // The next LF, unless a CR comes first (a CR LF pair or a CR alone).
+        if (stop < start) {
+            const auto *lf = static_cast<const char *>(std::memchr(data + start, '\n', size_t(size - start)));
+            stop = lf ? qsizetype(lf - data) : size;
+        }
+        if (const auto *cr = static_cast<const char *>(std::memchr(data + start, '\r', size_t(stop - start)))) {
+            const qsizetype end = qsizetype(cr - data);
+            lines.append(text.sliced(start, end - start));
+            start = end + 1 + (end + 1 < size && data[end + 1] == '\n');
             continue;
-        lines.append(text.sliced(start, i - start));
-        if (c == '\r' && i + 1 < size && data[i + 1] == '\n')
-            ++i;
-        start = i + 1;
+        }
+        lines.append(text.sliced(start, stop - start));
+        start = stop + 1;
     }
-    if (start < size)
-        lines.append(text.sliced(start));
     return lines;
 }
 
