@@ -2,13 +2,9 @@
 // the resident memory before. Closing must give back what opening took; what stays is a leak or memory
 // held back (caches, the allocator's free lists) that a long editing session would pile up.
 
-#include "app/first_run.h"
-#include "app/window_creation.h"
-#include "platform/paths.h"
-#include "platform/scripted_prompts.h"
+#include "support/bench_window.h"
 #include "support/figures.h"
 #include "support/process.h"
-#include "workspace/app_context.h"
 #include "workspace/close_commands.h"
 #include "workspace/document_slots.h"
 #include "workspace/file_commands.h"
@@ -27,14 +23,6 @@ namespace {
 
 constexpr int kDocuments = 1000;
 
-// Lets pending events run and the widgets given to deleteLater go, as the event loop would.
-void settle()
-{
-    for (int round = 0; round < 5; ++round) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
 
 // About 10 KB of ordinary HTML.
 QByteArray page()
@@ -52,8 +40,7 @@ QByteArray page()
 
 int main(int argc, char **argv)
 try {
-    if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME") || qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        throw std::runtime_error("the XDG variables must point to a private home (run through scripts/bench)");
+    requirePrivateHome();
     QApplication app(argc, argv);
 
     QTemporaryDir folder;
@@ -63,15 +50,9 @@ try {
         throw std::runtime_error("cannot write the test page");
     file.close();
 
-    const SettingsKey settings(paths::settingsFile());
-    ScriptedPrompts prompts;
-    AppContext context{settings, prompts, paths::dataDir()};
-    seedDefaults(settings);
-    TForm1 window(context);
-    createWindows(window, {});
-    window.startUp(QString());
-    window.show();
-    settle();
+    BenchWindow session;
+    TForm1 &window = session.window;
+    ScriptedPrompts &prompts = session.prompts;
 
     // Once through, so that what a first document loads for good (lexer, fonts, styles) is in the start.
     if (window.files().openFile(path) == 0)

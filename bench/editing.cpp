@@ -8,15 +8,11 @@
 // Each figure alternates Kestrava and its yardstick, swapping which goes first from one pair to the
 // next, and reports the median of the per-pair ratios.
 
-#include "app/first_run.h"
-#include "app/window_creation.h"
 #include "editing/replace_dialog.h"
 #include "platform/editor.h"
-#include "platform/paths.h"
-#include "platform/scripted_prompts.h"
+#include "support/bench_window.h"
 #include "support/figures.h"
 #include "support/process.h"
-#include "workspace/app_context.h"
 #include "workspace/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/main_window.h"
@@ -44,13 +40,6 @@ constexpr int kReplacePairs = 5;
 constexpr qsizetype kSelectionLength = 299999;
 constexpr int kTransformPairs = 7;
 
-void settle()
-{
-    for (int round = 0; round < 3; ++round) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
 
 QByteArray documentText(QsciScintilla *editor)
 {
@@ -232,21 +221,14 @@ double timeSetText(TForm1 &window, const QString &text)
 
 int main(int argc, char **argv)
 try {
-    if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME") || qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        throw std::runtime_error("the XDG variables must point to a private home (run through scripts/bench)");
+    requirePrivateHome();
     // "replace" or "transforms" runs only that figure.
     const std::string only = argc > 1 ? argv[1] : "";
     QApplication app(argc, argv);
 
-    const SettingsKey settings(paths::settingsFile());
-    ScriptedPrompts prompts;
-    AppContext context{settings, prompts, paths::dataDir()};
-    seedDefaults(settings);
-    TForm1 window(context);
-    createWindows(window, {});
-    window.startUp(QString());
-    window.show();
-    settle();
+    BenchWindow session;
+    TForm1 &window = session.window;
+    ScriptedPrompts &prompts = session.prompts;
     Editor *editor = window.documents().activeEditor();
     if (!editor)
         throw std::runtime_error("no document to edit");

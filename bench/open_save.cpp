@@ -6,14 +6,10 @@
 // Both alternate Kestrava and the yardstick, swap which goes first from one pair to the next, and report
 // the median of the per-pair ratios.
 
-#include "app/first_run.h"
-#include "app/window_creation.h"
 #include "platform/editor.h"
-#include "platform/paths.h"
-#include "platform/scripted_prompts.h"
+#include "support/bench_window.h"
 #include "support/figures.h"
 #include "support/process.h"
-#include "workspace/app_context.h"
 #include "workspace/close_commands.h"
 #include "workspace/document_slots.h"
 #include "workspace/file_commands.h"
@@ -44,13 +40,6 @@ constexpr int kOpenPairs = 7;
 constexpr int kSavePairs = 9;
 constexpr double kTimeout = 180;
 
-void settle()
-{
-    for (int round = 0; round < 5; ++round) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
 
 // ---------------------------------------------------------------------------------------------------
 // A page like the ones people write: head with styles and scripts, then sections of headings,
@@ -452,8 +441,7 @@ double plainWrite(const QString &path, const QByteArray &bytes)
 
 int main(int argc, char **argv)
 try {
-    if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME") || qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        throw std::runtime_error("the XDG variables must point to a private home (run through scripts/bench)");
+    requirePrivateHome();
     QApplication app(argc, argv);
 
     QTemporaryDir folder;
@@ -470,15 +458,9 @@ try {
     const qsizetype pageSize = QFileInfo(path).size();
     std::cerr << "open_save: test page of " << pageSize << " bytes\n";
 
-    const SettingsKey settings(paths::settingsFile());
-    ScriptedPrompts prompts;
-    AppContext context{settings, prompts, paths::dataDir()};
-    seedDefaults(settings);
-    TForm1 window(context);
-    createWindows(window, {});
-    window.startUp(QString());
-    window.show();
-    settle();
+    BenchWindow session;
+    TForm1 &window = session.window;
+    ScriptedPrompts &prompts = session.prompts;
 
     // Once through untimed: what a first document loads for good (lexer, fonts) is in place, and the
     // editor's size and font are known for the bare one.
