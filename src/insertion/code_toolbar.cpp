@@ -134,7 +134,6 @@ void CodeToolbar::buildPage(QWidget *page)
     const ToolbarPage *row = m_unbuilt.take(page);
     if (!row)
         return;
-    const int height = pc->sizeHint().height();
     auto *panel = qobject_cast<QWidget *>(page->property(kStrip).value<QObject *>());
     auto *strip = static_cast<QHBoxLayout *>(panel->layout());
     for (const SnippetCommand &command : row->buttons) {
@@ -151,9 +150,6 @@ void CodeToolbar::buildPage(QWidget *page)
         buildEntityPicker(panel);
     }
     strip->addStretch(1);
-    // A page taller than the ones built so far makes the band grow.
-    if (m_window.control->gene->isAncestorOf(pc) && pc->sizeHint().height() != height)
-        m_window.control->relayout();
 }
 
 void CodeToolbar::buildAllPages()

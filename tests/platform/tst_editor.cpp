@@ -85,7 +85,7 @@ private slots:
     // A text longer than the screen is shown from its start (the highlighter need not colour all of
     // it first), with the caret after it; a short one is shown whole with the caret. Large changes go
     // without QScintilla's per-change notifications, and the editor signals them itself.
-    void longReplacementsShowTheirStartAndSignalOnce_data()
+    void longReplacementsShowTheirStartAndSignalTheChange_data()
     {
         QTest::addColumn<int>("lines");
         QTest::addColumn<bool>("startShown");
@@ -93,7 +93,7 @@ private slots:
         QTest::newRow("20,000 lines") << 20000 << true;
     }
 
-    void longReplacementsShowTheirStartAndSignalOnce()
+    void longReplacementsShowTheirStartAndSignalTheChange()
     {
         QFETCH(int, lines);
         QFETCH(bool, startShown);
