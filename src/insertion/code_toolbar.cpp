@@ -261,16 +261,19 @@ void CodeToolbar::buildMenus()
             [this, &command] { snippets::run(command, m_window.documents().activeEditor()); });
         if (*row.shortcut) {
             item->setShortcut(QKeySequence(QLatin1String(row.shortcut)));
-            // These keys act while an editor has the focus, before the main menu's.
-            item->setShortcutContext(Qt::WidgetShortcut);
+            // These keys act while a document has the focus, before the main menu's. They hang on the
+            // document tab set once rather than on every editor: each widget an action is added to
+            // stays in the action's list, whose storage keeps the size of the most documents ever open.
+            item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
             m_shortcuts.append(item);
         }
     }
+    m_window.p->addActions(m_shortcuts);
     DocumentSlots &documents = m_window.documents();
     for (int slot : documents.openSlots())
-        addShortcutsTo(documents.editor(slot));
+        freeSnippetKeys(documents.editor(slot));
     connect(&documents, &DocumentSlots::slotCreated, this,
-        [this, &documents](int slot) { addShortcutsTo(documents.editor(slot)); });
+        [this, &documents](int slot) { freeSnippetKeys(documents.editor(slot)); });
 
     QAction *colours = new QAction(QStringLiteral("C&ouleurs..."), &m_window);
     colours->setObjectName(QStringLiteral("Couleur1"));
@@ -278,11 +281,10 @@ void CodeToolbar::buildMenus()
     commands.menu(QStringLiteral("Html1"))->addAction(colours);
 }
 
-void CodeToolbar::addShortcutsTo(Editor *editor)
+void CodeToolbar::freeSnippetKeys(Editor *editor)
 {
     if (!editor)
         return;
-    editor->addActions(m_shortcuts);
     // The editor's own bindings of these keys (Ctrl+L cuts a line, Ctrl+T swaps two) would take them
     // first; the snippet items come before them, as they come before the main menu's.
     for (const QAction *item : std::as_const(m_shortcuts)) {

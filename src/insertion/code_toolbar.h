@@ -82,7 +82,8 @@ private:
     void buildFontBuilder(QWidget *strip);
     void buildEntityPicker(QWidget *strip);
     void buildMenus();
-    void addShortcutsTo(Editor *editor);
+    // Takes the snippet keys from the editor's own bindings (Ctrl+L cuts a line, Ctrl+T swaps two).
+    void freeSnippetKeys(Editor *editor);
     std::optional<QString> chooseColour();
 
     AppContext &m_context;

@@ -2,25 +2,17 @@
 
 #include "platform/editor.h"
 #include "platform/memory.h"
+#include "workspace/document_page.h"
 #include "workspace/status_panels.h"
 
 #include <QFileInfo>
 #include <QTabWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace kestrava {
 namespace {
 const char *const kSlotProperty = "slot";
 
-QWidget *sheet(const QString &name, QWidget *parent = nullptr)
-{
-    auto *widget = new QWidget(parent);
-    widget->setObjectName(name);
-    auto *layout = new QVBoxLayout(widget);
-    layout->setContentsMargins(0, 0, 0, 0);
-    return widget;
-}
 } // namespace
 
 DocumentSlots::DocumentSlots(QTabWidget *tabs, StatusPanels *status, int slotLimit, QObject *parent)
@@ -57,22 +49,11 @@ int DocumentSlots::create(const QString &path)
     Slot entry;
     entry.path = path;
 
-    entry.tab = sheet(QStringLiteral("document%1").arg(number));
-    entry.inner = new QTabWidget(entry.tab);
-    entry.inner->setObjectName(QStringLiteral("onglets%1").arg(number));
-    entry.inner->setTabPosition(QTabWidget::South);
-    entry.tab->layout()->addWidget(entry.inner);
-    entry.edition = sheet(QStringLiteral("Edition"));
-    entry.editor = new Editor(entry.edition);
+    entry.tab = new DocumentPage;
+    entry.tab->setObjectName(QStringLiteral("document%1").arg(number));
+    entry.editor = entry.tab->editor();
     entry.editor->setObjectName(QStringLiteral("editeur%1").arg(number));
-    entry.edition->layout()->addWidget(entry.editor);
-    entry.preview = sheet(QStringLiteral("Apercu"));
-    entry.inner->addTab(entry.edition, QStringLiteral("Edition"));
-    entry.inner->addTab(entry.preview, QStringLiteral("Aperçu"));
-    entry.inner->setCurrentIndex(0);
-    for (QObject *tagged : {static_cast<QObject *>(entry.tab), static_cast<QObject *>(entry.inner),
-                            static_cast<QObject *>(entry.edition), static_cast<QObject *>(entry.editor),
-                            static_cast<QObject *>(entry.preview)})
+    for (QObject *tagged : {static_cast<QObject *>(entry.tab), static_cast<QObject *>(entry.editor)})
         tagged->setProperty(kSlotProperty, number);
 
     Editor *editor = entry.editor;
@@ -116,6 +97,12 @@ Editor *DocumentSlots::editor(int number) const
 {
     const Slot *entry = slot(number);
     return entry ? entry->editor : nullptr;
+}
+
+DocumentPage *DocumentSlots::page(int number) const
+{
+    const Slot *entry = slot(number);
+    return entry ? entry->tab : nullptr;
 }
 
 bool DocumentSlots::isOpen(int number) const
@@ -233,10 +220,7 @@ void DocumentSlots::release(int number)
     // string left behind by each closed document would pin memory that closing should give back.
     entry->path = QString();
     entry->tab = nullptr;
-    entry->inner = nullptr;
-    entry->edition = nullptr;
     entry->editor = nullptr;
-    entry->preview = nullptr;
     if (m_active == number)
         m_active = 0;
     // Removing the shown tab makes the tab set show the next one (else the last one), which becomes

@@ -1,6 +1,6 @@
 #pragma once
 // The open documents of the main window. Each document lives in a numbered slot: its path, its tab on
-// the document tab set `p` with the inner "Edition" and "Aperçu" sheets, and its editor. Slot numbers
+// the document tab set `p` (a DocumentPage, with the inner "Edition" and "Aperçu" sheets), and its editor. Slot numbers
 // run from 1 in creation order and are never reused during a run; a closed slot keeps its number and
 // path but gives back its controls.
 
@@ -15,6 +15,7 @@ class QWidget;
 
 namespace kestrava {
 
+class DocumentPage;
 class Editor;
 class StatusPanels;
 
@@ -27,11 +28,8 @@ public:
     struct Slot
     {
         QString path;
-        QWidget *tab = nullptr;         // on `p`; null once closed
-        QTabWidget *inner = nullptr;    // "Edition" / "Aperçu", tabs at the bottom
-        QWidget *edition = nullptr;
-        Editor *editor = nullptr;
-        QWidget *preview = nullptr;
+        DocumentPage *tab = nullptr;    // on `p`, with the "Edition" and "Aperçu" sheets; null once closed
+        Editor *editor = nullptr;       // the "Edition" sheet
         TextFormat format;
     };
 
@@ -46,6 +44,7 @@ public:
     int activeSlot() const { return m_active; }
     Editor *activeEditor() const;
     Editor *editor(int slot) const;
+    DocumentPage *page(int slot) const;
     bool isOpen(int slot) const;
     QList<int> openSlots() const;
     int openCount() const;

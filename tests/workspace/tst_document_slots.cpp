@@ -5,6 +5,7 @@
 #include "platform/text_file.h"
 #include "workbench.h"
 #include "workspace/document_list_dialog.h"
+#include "workspace/document_page.h"
 #include "workspace/document_slots.h"
 #include "workspace/file_commands.h"
 #include "workspace/status_panels.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -54,6 +56,60 @@ private slots:
         QVERIFY(!documents.isModified(1));
         QCOMPARE(m_bench->window->sb->text(StatusPanels::Program), QString("Kestrava"));
         QCOMPARE(m_bench->window->sb->text(StatusPanels::Path), QString("Sans Titre.htm"));
+    }
+
+    // Each document's inner tabs along its bottom edge: "Edition" shown first, a click on "Aperçu"
+    // shows the preview sheet (made then, once), a click on "Edition" brings the editor back with the
+    // focus. Each document keeps its own choice.
+    void innerSheetsSwitchOnClick()
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(m_bench->window.get()));
+        m_bench->window->activateWindow();
+        DocumentSlots &documents = m_bench->window->documents();
+        DocumentPage *first = documents.page(1);
+        QVERIFY(first);
+        QCOMPARE(first->objectName(), QString("document1"));
+        QCOMPARE(DocumentPage::sheetCaption(DocumentPage::Edition), QString("Edition"));
+        QCOMPARE(DocumentPage::sheetCaption(DocumentPage::Apercu), QString("Aperçu"));
+        QCOMPARE(first->currentSheet(), int(DocumentPage::Edition));
+        QVERIFY(!first->hasPreview());
+        Editor *editor = documents.editor(1);
+        QVERIFY(editor->isVisible());
+
+        // The tabs lie side by side along the bottom, below the editor.
+        const QRect edition = first->sheetTabRect(DocumentPage::Edition);
+        const QRect preview = first->sheetTabRect(DocumentPage::Apercu);
+        QVERIFY(!edition.isEmpty() && !preview.isEmpty());
+        QCOMPARE(edition.bottom(), first->rect().bottom());
+        QCOMPARE(preview.left(), edition.right() + 1);
+        QVERIFY(editor->geometry().bottom() < edition.top());
+
+        QSignalSpy switched(first, &DocumentPage::currentSheetChanged);
+        QTest::mouseClick(first, Qt::LeftButton, {}, preview.center());
+        QCOMPARE(first->currentSheet(), int(DocumentPage::Apercu));
+        QVERIFY(first->hasPreview());
+        QWidget *sheet = first->preview();
+        QCOMPARE(sheet->objectName(), QString("Apercu"));
+        QVERIFY(sheet->isVisible());
+        QVERIFY(!editor->isVisible());
+        // A click beside the tabs changes nothing.
+        QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(first->width() - 2, edition.center().y()));
+        QCOMPARE(first->currentSheet(), int(DocumentPage::Apercu));
+
+        // Another document starts on its own "Edition" sheet; the first keeps "Aperçu".
+        const int second = documents.create("Sans Titre.txt");
+        QVERIFY(second > 0);
+        QCOMPARE(documents.page(second)->currentSheet(), int(DocumentPage::Edition));
+        documents.activate(1);
+        QCOMPARE(first->currentSheet(), int(DocumentPage::Apercu));
+
+        QTest::mouseClick(first, Qt::LeftButton, {}, edition.center());
+        QCOMPARE(first->currentSheet(), int(DocumentPage::Edition));
+        QVERIFY(editor->isVisible());
+        QVERIFY(!sheet->isVisible());
+        QTRY_VERIFY(editor->hasFocus());
+        QCOMPARE(first->preview(), sheet);
+        QCOMPARE(switched.count(), 2);
     }
 
     void editingShowsTheModifiedState()
