@@ -1,6 +1,7 @@
 #include "platform/editor.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QTimer>
@@ -19,10 +20,59 @@ constexpr int kCaretBlinkTimeoutMs = 10000;
 // Changes this large are made without QScintilla's per-change notifications (see replaceRange).
 constexpr qsizetype kQuietChangeBytes = 64 * 1024;
 
+// QScintilla's accessibility object turns every caret move and every change into a count of the
+// characters before it: a walk over the whole document when the caret is near its end, on each key
+// press. The toolkit makes that object for every editor it shows, whether an assistive technology
+// listens or not. While none listens, editors get the toolkit's plain widget object instead; when one
+// starts listening, the plain objects are dropped so that QScintilla makes its full ones.
+bool g_fullAccessibility = false;
+
+QAccessibleInterface *plainEditorAccessible(const QString &, QObject *object)
+{
+    if (g_fullAccessibility || QAccessible::isActive())
+        return nullptr;
+    auto *editor = qobject_cast<QsciScintillaBase *>(object);
+    return editor ? new QAccessibleWidget(editor, QAccessible::EditableText) : nullptr;
+}
+
+class AccessibilityListener : public QAccessible::ActivationObserver
+{
+public:
+    void accessibilityActiveChanged(bool active) override { Editor::useFullAccessibility(active); }
+};
+
+// Runs after QScintilla has installed its own factory (in its first editor's constructor): the
+// factory installed last is asked first.
+void preferPlainAccessibility()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(plainEditorAccessible);
+    static AccessibilityListener listener;
+    QAccessible::installActivationObserver(&listener);
+}
+
 } // namespace
+
+void Editor::useFullAccessibility(bool full)
+{
+    if (full == g_fullAccessibility)
+        return;
+    g_fullAccessibility = full;
+    // The objects made so far are dropped; each editor gets the right one when next asked.
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (!qobject_cast<QsciScintillaBase *>(widget))
+            continue;
+        if (QAccessibleInterface *object = QAccessible::queryAccessibleInterface(widget))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(object));
+    }
+}
 
 Editor::Editor(QWidget *parent) : QsciScintilla(parent)
 {
+    preferPlainAccessibility();
     SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
     // Code reads best in the desktop's fixed-width font until the user chooses another.
     m_font = QFontDatabase::systemFont(QFontDatabase::FixedFont);

@@ -24,6 +24,11 @@ public:
 
     explicit Editor(QWidget *parent = nullptr);
 
+    // Whether editors answer assistive technology with QScintilla's full text object (which counts
+    // the characters before the caret on every caret move) or with the toolkit's plain widget object.
+    // Follows the desktop's accessibility switch: full while an assistive technology listens.
+    static void useFullAccessibility(bool full);
+
     // The whole text as the UTF-8 bytes the document holds; setting it clears undo and the modified flag.
     QByteArray rawBytes() const;
     void setRawBytes(const QByteArray &bytes);

@@ -3,6 +3,8 @@
 #include "platform/editor.h"
 #include "platform/text_file.h"
 
+#include <QAccessible>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTest>
@@ -129,6 +131,37 @@ private slots:
         QCOMPARE(editor.longestLine(), qsizetype(23 + QByteArray::number(lines - 1).size()));
         editor.undo();
         QCOMPARE(editor.rawBytes(), document);
+    }
+
+    // While no assistive technology listens, an editor gets the toolkit's plain accessibility object,
+    // not QScintilla's, which counts every character before the caret on each caret move; once one
+    // listens, editors old and new answer with QScintilla's full text interface.
+    void accessibilityObjectFollowsListeners()
+    {
+        QVERIFY(!QAccessible::isActive());
+        Editor before;
+        before.setText(QStringLiteral("déjà vu"));
+        before.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&before));
+        QAccessibleInterface *plain = QAccessible::queryAccessibleInterface(&before);
+        QVERIFY(plain);
+        QCOMPARE(plain->role(), QAccessible::EditableText);
+        QVERIFY(!plain->textInterface());
+
+        // What the desktop's accessibility switch does when a screen reader starts.
+        Editor::useFullAccessibility(true);
+        auto restore = qScopeGuard([] { Editor::useFullAccessibility(false); });
+        for (Editor *editor : {&before, new Editor}) {
+            std::unique_ptr<Editor> owned(editor == &before ? nullptr : editor);
+            editor->setText(QStringLiteral("déjà vu"));
+            QAccessibleInterface *full = QAccessible::queryAccessibleInterface(editor);
+            QVERIFY(full);
+            QVERIFY(full->textInterface());
+            QCOMPARE(full->textInterface()->characterCount(), 7);
+        }
+        restore.dismiss();
+        Editor::useFullAccessibility(false);
+        QVERIFY(!QAccessible::queryAccessibleInterface(&before)->textInterface());
     }
 
     void caretColumnCountsCharacters()
