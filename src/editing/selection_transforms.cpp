@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <string_view>
 #include <cstring>
 #include <vector>
 
@@ -157,33 +159,46 @@ QString foldedCharacter(char32_t code)
     return plain.toCaseFolded();
 }
 
-// The keys of the characters up to the end of the Latin blocks, worked out once.
+// The keys of the characters up to the end of the Latin blocks, worked out once: `units` holds the
+// key of each character whose key is one code unit (most of them), `keys` every key.
 constexpr char32_t kFoldedTable = 0x250;
-const std::array<QString, kFoldedTable> &foldedTable()
+constexpr char16_t kLongerKey = 0xFFFF;  // no character up to 0x250 folds to it
+struct FoldedTable
+{
+    std::array<QString, kFoldedTable> keys;
+    std::array<char16_t, kFoldedTable> units;
+};
+const FoldedTable &foldedTable()
 {
     static const auto table = [] {
-        std::array<QString, kFoldedTable> keys;
-        for (char32_t code = 0; code < kFoldedTable; ++code)
-            keys[code] = foldedCharacter(code);
-        return keys;
+        FoldedTable folded;
+        for (char32_t code = 0; code < kFoldedTable; ++code) {
+            folded.keys[code] = foldedCharacter(code);
+            folded.units[code] = folded.keys[code].size() == 1 ? folded.keys[code].at(0).unicode() : kLongerKey;
+        }
+        return folded;
     }();
     return table;
 }
 
-QString sortKey(QByteArrayView line, const std::array<QString, kFoldedTable> &table)
+// Appends the line's sort key to `keys`: its characters folded, a byte giving at most one code unit
+// except for the rare characters whose letters are more than their bytes.
+void appendSortKey(QByteArrayView line, const FoldedTable &table, std::u16string &keys)
 {
-    // Written straight into the key: a byte gives at most one code unit, except for the rare
-    // characters whose letters are more than their bytes (the key then grows).
-    QString key(line.size(), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(key.data());
-    qsizetype used = 0;
+    const size_t begin = keys.size();
+    keys.resize(begin + size_t(line.size()));
+    char16_t *out = keys.data() + begin;
+    size_t used = 0;
+    size_t room = size_t(line.size());
     const auto append = [&](const QString &folded, qsizetype bytesLeft) {
-        if (used + folded.size() > key.size()) {
-            key.resize(used + folded.size() + bytesLeft);
-            out = reinterpret_cast<char16_t *>(key.data());
+        const auto count = size_t(folded.size());
+        if (used + count > room) {
+            room = used + count + size_t(bytesLeft);
+            keys.resize(begin + room);
+            out = keys.data() + begin;
         }
-        std::memcpy(out + used, folded.utf16(), size_t(folded.size()) * sizeof(char16_t));
-        used += folded.size();
+        std::memcpy(out + used, folded.utf16(), count * sizeof(char16_t));
+        used += count;
     };
     const auto *in = reinterpret_cast<const uchar *>(line.data());
     const qsizetype size = line.size();
@@ -202,13 +217,14 @@ QString sortKey(QByteArrayView line, const std::array<QString, kFoldedTable> &ta
             continue;
         }
         i += sequence.length;
-        if (sequence.code < kFoldedTable)
-            append(table[sequence.code], size - i);
+        if (sequence.code < kFoldedTable && table.units[sequence.code] != kLongerKey)
+            out[used++] = table.units[sequence.code];
+        else if (sequence.code < kFoldedTable)
+            append(table.keys[sequence.code], size - i);
         else
             append(foldedCharacter(sequence.code), size - i);
     }
-    key.truncate(used);
-    return key;
+    keys.resize(begin + used);
 }
 
 } // namespace
@@ -276,15 +292,58 @@ QList<QByteArrayView> splitLines(QByteArrayView text)
 void sortLines(QList<QByteArrayView> &lines)
 {
     // The order of a French dictionary whatever the desktop's locale: letters compared without their
-    // accents and case, ties kept in their order.
+    // accents and case (code unit by code unit, a shorter key first), ties kept in their order. The
+    // keys lie side by side in one buffer; each line is sorted by its place there, and by its first
+    // four code units packed into one number, which settles most comparisons alone.
     const auto &table = foldedTable();
-    std::vector<std::pair<QString, QByteArrayView>> keyed;
-    keyed.reserve(size_t(lines.size()));
+    struct Keyed
+    {
+        quint64 head;
+        quint32 offset;
+        quint32 length;
+        qsizetype line;
+    };
+    std::u16string keys;
+    qsizetype bytes = 0;
     for (const QByteArrayView line : lines)
-        keyed.emplace_back(sortKey(line, table), line);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        bytes += line.size();
+    keys.reserve(size_t(bytes));
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(lines.size()));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const size_t offset = keys.size();
+        appendSortKey(lines[i], table, keys);
+        const size_t length = keys.size() - offset;
+        quint64 head = 0;
+        for (size_t k = 0; k < 4; ++k)
+            head = head << 16 | (k < length ? keys[offset + k] : 0);
+        keyed.push_back({head, quint32(offset), quint32(length), i});
+    }
+    const char16_t *all = keys.data();
+    std::stable_sort(keyed.begin(), keyed.end(), [all](const Keyed &a, const Keyed &b) {
+        if (a.head != b.head)
+            return a.head < b.head;
+        // Equal heads: the rest compared four code units at a time until two differ.
+        const char16_t *x = all + a.offset;
+        const char16_t *y = all + b.offset;
+        const quint32 common = std::min(a.length, b.length);
+        quint32 k = 0;
+        for (; k + 4 <= common; k += 4) {
+            quint64 u, v;
+            std::memcpy(&u, x + k, 8);
+            std::memcpy(&v, y + k, 8);
+            if (u != v)
+                break;
+        }
+        for (; k < common; ++k) {
+            if (x[k] != y[k])
+                return x[k] < y[k];
+        }
+        return a.length < b.length;
+    });
+    const QList<QByteArrayView> original = lines;
     for (qsizetype i = 0; i < lines.size(); ++i)
-        lines[i] = keyed[size_t(i)].second;
+        lines[i] = original[keyed[size_t(i)].line];
 }
 
 std::optional<QByteArray> toList(QByteArrayView selection, ListKind kind, bool sorted, QByteArrayView eol)
