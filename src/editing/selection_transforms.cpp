@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <string_view>
 #include <cstring>
 #include <vector>
 
@@ -159,70 +158,85 @@ QString foldedCharacter(char32_t code)
     return plain.toCaseFolded();
 }
 
-// The keys of the characters up to the end of the Latin blocks, worked out once: `units` holds the
-// key of each character whose key is one code unit (most of them), `keys` every key.
+// The keys of the characters up to the end of the Latin blocks, worked out once, as UTF-8.
 constexpr char32_t kFoldedTable = 0x250;
-constexpr char16_t kLongerKey = 0xFFFF;  // no character up to 0x250 folds to it
+struct FoldedKey
+{
+    char bytes[8] = {};  // written eight at a time: one move
+    uchar length = 0;
+};
 struct FoldedTable
 {
-    std::array<QString, kFoldedTable> keys;
-    std::array<char16_t, kFoldedTable> units;
+    std::array<FoldedKey, kFoldedTable> latin;  // length 0: longer than 7 bytes, worked out when met
+    std::array<uchar, 128> ascii;
 };
 const FoldedTable &foldedTable()
 {
     static const auto table = [] {
         FoldedTable folded;
         for (char32_t code = 0; code < kFoldedTable; ++code) {
-            folded.keys[code] = foldedCharacter(code);
-            folded.units[code] = folded.keys[code].size() == 1 ? folded.keys[code].at(0).unicode() : kLongerKey;
+            const QByteArray key = foldedCharacter(code).toUtf8();
+            if (key.size() <= 7) {
+                folded.latin[code].length = uchar(key.size());
+                std::memcpy(folded.latin[code].bytes, key.constData(), size_t(key.size()));
+            }
         }
+        for (int byte = 0; byte < 128; ++byte)
+            folded.ascii[size_t(byte)] = uchar(byte >= 'A' && byte <= 'Z' ? byte + 32 : byte);
         return folded;
     }();
     return table;
 }
 
-// Appends the line's sort key to `keys`: its characters folded, a byte giving at most one code unit
-// except for the rare characters whose letters are more than their bytes.
-void appendSortKey(QByteArrayView line, const FoldedTable &table, std::u16string &keys)
+// Appends the line's sort key to `keys`: its characters folded, as UTF-8 (so that keys compare byte
+// by byte in the order of the characters' code points).
+void appendSortKey(QByteArrayView line, const FoldedTable &table, std::string &keys)
 {
+    const auto *in = reinterpret_cast<const uchar *>(line.data());
+    const qsizetype size = line.size();
     const size_t begin = keys.size();
-    keys.resize(begin + size_t(line.size()));
-    char16_t *out = keys.data() + begin;
+    // Most characters fold to no more bytes than they take; the rare others grow the key. Eight bytes
+    // to spare let a table key be written whole.
+    constexpr size_t kSpare = sizeof(FoldedKey::bytes);
+    keys.resize(begin + size_t(size) + kSpare);
+    char *out = keys.data() + begin;
     size_t used = 0;
-    size_t room = size_t(line.size());
-    const auto append = [&](const QString &folded, qsizetype bytesLeft) {
-        const auto count = size_t(folded.size());
-        if (used + count > room) {
-            room = used + count + size_t(bytesLeft);
+    size_t room = size_t(size) + kSpare;
+    const auto append = [&](const char *bytes, size_t count, qsizetype bytesLeft) {
+        if (used + count + size_t(bytesLeft) + kSpare > room) {
+            room = used + count + size_t(bytesLeft) + kSpare;
             keys.resize(begin + room);
             out = keys.data() + begin;
         }
-        std::memcpy(out + used, folded.utf16(), count * sizeof(char16_t));
+        std::memcpy(out + used, bytes, count);
         used += count;
     };
-    const auto *in = reinterpret_cast<const uchar *>(line.data());
-    const qsizetype size = line.size();
     for (qsizetype i = 0; i < size;) {
         const uchar byte = in[i];
         if (byte < 0x80) {
-            out[used++] = char16_t(byte >= 'A' && byte <= 'Z' ? byte + 32 : byte);
+            out[used++] = char(table.ascii[byte]);
             ++i;
             continue;
         }
         const Sequence sequence = decode(in + i, size - i);
         if (!sequence.length) {
-            // Sorted with the character the editor would show for it.
-            out[used++] = char16_t(QChar::ReplacementCharacter);
+            // Sorted with the character the editor would show for it (U+FFFD).
+            append("\xEF\xBF\xBD", 3, size - i - 1);
             ++i;
             continue;
         }
         i += sequence.length;
-        if (sequence.code < kFoldedTable && table.units[sequence.code] != kLongerKey)
-            out[used++] = table.units[sequence.code];
-        else if (sequence.code < kFoldedTable)
-            append(table.keys[sequence.code], size - i);
-        else
-            append(foldedCharacter(sequence.code), size - i);
+        const FoldedKey *key = sequence.code < kFoldedTable ? &table.latin[sequence.code] : nullptr;
+        if (key && key->length && key->length <= sequence.length) {
+            // No longer than its character: the room left covers the eight bytes written.
+            std::memcpy(out + used, key->bytes, kSpare);
+            used += key->length;
+        } else if (key && key->length) {
+            append(key->bytes, key->length, size - i);
+        } else {
+            const QByteArray key = foldedCharacter(sequence.code).toUtf8();
+            append(key.constData(), size_t(key.size()), size - i);
+        }
     }
     keys.resize(begin + used);
 }
@@ -292,9 +306,9 @@ QList<QByteArrayView> splitLines(QByteArrayView text)
 void sortLines(QList<QByteArrayView> &lines)
 {
     // The order of a French dictionary whatever the desktop's locale: letters compared without their
-    // accents and case (code unit by code unit, a shorter key first), ties kept in their order. The
+    // accents and case, character by character (a shorter key first), ties kept in their order. The
     // keys lie side by side in one buffer; each line is sorted by its place there, and by its first
-    // four code units packed into one number, which settles most comparisons alone.
+    // eight key bytes packed into one number, which settles most comparisons alone.
     const auto &table = foldedTable();
     struct Keyed
     {
@@ -303,7 +317,7 @@ void sortLines(QList<QByteArrayView> &lines)
         quint32 length;
         qsizetype line;
     };
-    std::u16string keys;
+    std::string keys;
     qsizetype bytes = 0;
     for (const QByteArrayView line : lines)
         bytes += line.size();
@@ -315,31 +329,16 @@ void sortLines(QList<QByteArrayView> &lines)
         appendSortKey(lines[i], table, keys);
         const size_t length = keys.size() - offset;
         quint64 head = 0;
-        for (size_t k = 0; k < 4; ++k)
-            head = head << 16 | (k < length ? keys[offset + k] : 0);
+        for (size_t k = 0; k < 8; ++k)
+            head = head << 8 | (k < length ? uchar(keys[offset + k]) : 0);
         keyed.push_back({head, quint32(offset), quint32(length), i});
     }
-    const char16_t *all = keys.data();
+    const char *all = keys.data();
     std::stable_sort(keyed.begin(), keyed.end(), [all](const Keyed &a, const Keyed &b) {
         if (a.head != b.head)
             return a.head < b.head;
-        // Equal heads: the rest compared four code units at a time until two differ.
-        const char16_t *x = all + a.offset;
-        const char16_t *y = all + b.offset;
-        const quint32 common = std::min(a.length, b.length);
-        quint32 k = 0;
-        for (; k + 4 <= common; k += 4) {
-            quint64 u, v;
-            std::memcpy(&u, x + k, 8);
-            std::memcpy(&v, y + k, 8);
-            if (u != v)
-                break;
-        }
-        for (; k < common; ++k) {
-            if (x[k] != y[k])
-                return x[k] < y[k];
-        }
-        return a.length < b.length;
+        const int order = std::memcmp(all + a.offset, all + b.offset, std::min(a.length, b.length));
+        return order != 0 ? order < 0 : a.length < b.length;
     });
     const QList<QByteArrayView> original = lines;
     for (qsizetype i = 0; i < lines.size(); ++i)

@@ -104,6 +104,10 @@ private slots:
         QTest::newRow("a character folding to many letters")
             << QStringLiteral("\uFDFAz\nb\nA") << ListKind::Bullets << true
             << QStringLiteral("<ul>\r\n\t<li>A</li>\r\n\t<li>b</li>\r\n\t<li>\uFDFAz</li>\r\n</ul>\r\n");
+        // "ŉ" sorts as "ʼn": its key takes more bytes than the character, many times over in a line.
+        QTest::newRow("letters whose keys outgrow them")
+            << QStringLiteral("ŉŉŉŉŉŉŉŉŉŉŉŉb\nŉa\nz") << ListKind::Bullets << true
+            << QStringLiteral("<ul>\r\n\t<li>z</li>\r\n\t<li>ŉa</li>\r\n\t<li>ŉŉŉŉŉŉŉŉŉŉŉŉb</li>\r\n</ul>\r\n");
         QTest::newRow("table")
             << "x\ny" << ListKind::Table << false
             << "<table border=\"1\">\r\n\t<tr><td>x</td></tr>\r\n\t<tr><td>y</td></tr>\r\n</table>\r\n";
