@@ -17,13 +17,19 @@ CustomButtonCommands::CustomButtonCommands(TForm1 &window) : QObject(&window), m
     m_bar = new CustomButtonsBar(&window);
     // Not on screen until its page takes it in.
     m_bar->hide();
-    m_editor = new TForm25(store(), window.context().prompts, &window);
-    m_list = new TForm26(store(), window.context().prompts, m_editor, &window);
+    m_editor = OnFirstUse<TForm25>([this] {
+        auto *editor = new TForm25(store(), m_window.context().prompts, &m_window);
+        connect(editor, &TForm25::closed, this, &CustomButtonCommands::loadButtons);
+        return editor;
+    });
+    m_list = OnFirstUse<TForm26>([this] {
+        auto *list = new TForm26(store(), m_window.context().prompts, editorDialog(), &m_window);
+        connect(list, &TForm26::closed, this, &CustomButtonCommands::loadButtons);
+        return list;
+    });
 
     connect(m_bar, &CustomButtonsBar::buttonClicked, this, &CustomButtonCommands::insertScript);
     connect(m_bar, &CustomButtonsBar::customizeClicked, this, &CustomButtonCommands::Boutons1Click);
-    connect(m_editor, &TForm25::closed, this, &CustomButtonCommands::loadButtons);
-    connect(m_list, &TForm26::closed, this, &CustomButtonCommands::loadButtons);
     window.commands().bind(QStringLiteral("Boutons1"), [this] { Boutons1Click(); });
 }
 
@@ -51,7 +57,7 @@ void CustomButtonCommands::insertScript(int slot)
 
 void CustomButtonCommands::Boutons1Click()
 {
-    m_list->showList();
+    listDialog()->showList();
 }
 
 } // namespace kestrava

@@ -254,11 +254,6 @@ void TForm1::setSidePanelWidth(int width)
     split->setSizes({std::max(100, width), std::max(100, total - width)});
 }
 
-void TForm1::setDocumentList(TForm33 *list)
-{
-    m_documentList = list;
-}
-
 void TForm1::startUp(const QString &argument)
 {
     const QFileInfo file(argument);
@@ -414,8 +409,8 @@ void TForm1::refreshCaption()
 void TForm1::refreshDocumentList()
 {
     // A hidden list is filled when it is shown.
-    if (m_documentList && m_documentList->isVisible())
-        m_documentList->refresh();
+    if (TForm33 *list = m_documentList.made(); list && list->isVisible())
+        list->refresh();
 }
 
 void TForm1::toggleToolbar(QWidget *toolbar)
@@ -462,10 +457,10 @@ void TForm1::Quitter1Click()
 
 void TForm1::Gestiondesfichiers1Click()
 {
-    if (m_documentList) {
-        m_documentList->show();
-        m_documentList->raise();
-        m_documentList->refresh();
+    if (TForm33 *list = m_documentList.get()) {
+        list->show();
+        list->raise();
+        list->refresh();
     }
 }
 
@@ -485,8 +480,8 @@ void TForm1::Refaire1Click()
 
 void TForm1::Apropos1Click()
 {
-    if (m_about)
-        m_context.prompts.runDialog(m_about);
+    if (TForm2 *about = m_about.get())
+        m_context.prompts.runDialog(about);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
