@@ -86,6 +86,11 @@ void LanguageSupport::setPhpFunctions(QList<CompletionEntry> functions)
     m_completeP.setEntries(std::move(functions));
 }
 
+void LanguageSupport::setPhpFunctionSource(std::function<QList<CompletionEntry>()> source)
+{
+    m_completeP.setEntrySource(std::move(source));
+}
+
 void LanguageSupport::loadHtmlList()
 {
     ensureHtmlList(m_context.dataDir);

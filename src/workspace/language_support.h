@@ -32,6 +32,8 @@ public:
 
     // The "Fonctions PHP" entries: "name (parameters)" shown, "name()" inserted.
     void setPhpFunctions(QList<CompletionEntry> functions);
+    // The PHP functions, worked out by `source` the first time the PHP completion needs them.
+    void setPhpFunctionSource(std::function<QList<CompletionEntry>()> source);
     // Writes "html.kvl" when missing and gives its lines to "Balises HTML".
     void loadHtmlList();
     // Loads the colour scheme files of "couleurs" into the highlighters.

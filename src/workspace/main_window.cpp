@@ -268,7 +268,8 @@ void TForm1::startUp(const QString &argument)
     if (auto *buttons = findChild<CustomButtonCommands *>(QStringLiteral("customButtons")))
         buttons->loadButtons();
     m_language->loadHtmlList();
-    m_language->setPhpFunctions(keywords::phpFunctions());
+    // Sorting the PHP functions waits until a PHP document asks for completion.
+    m_language->setPhpFunctionSource(&keywords::phpFunctions);
     m_state->applyWindowOptions();
     m_state->setViewChecks();
     rebuildRecentMenus();
