@@ -87,12 +87,13 @@ void WindowState::applyEditorSettings(Editor *editor)
         return;
     const SettingsKey &key = m_context.settings;
     const int size = key.read(QStringLiteral("ptaille")).toInt();
+    // The font first: the line-number margin is measured in it.
+    editor->setEditorFont(key.read(QStringLiteral("NPolice")), size);
     editor->setLineNumbersVisible(key.read(QStringLiteral("ligne")) != QLatin1String("0"));
     editor->setRightEdgeVisible(key.read(QStringLiteral("ligneV")) != QLatin1String("0"));
     const QString tab = key.read(QStringLiteral("tabulation"));
     if (!tab.isEmpty())
         editor->setTabWidth(tab.toInt());
-    editor->setEditorFont(key.read(QStringLiteral("NPolice")), size);
     // The highlighter ("cc") follows, with the editor's font.
     if (editor == m_window.documents().activeEditor())
         m_window.detectLanguageMode();
