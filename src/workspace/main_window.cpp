@@ -46,7 +46,12 @@ TForm1::TForm1(AppContext &context, int slotLimit, QWidget *parent) : QMainWindo
     initResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Kestrava"));
-    setWindowIcon(QIcon::fromTheme(QStringLiteral("kestrava"), QIcon(QStringLiteral(":/icons/kestrava.svg"))));
+    // The icon theme has Kestrava's icon once the desktop entry is installed (every start sees to it);
+    // the copy in the resources is only read when the theme lacks it.
+    QIcon icon = QIcon::fromTheme(QStringLiteral("kestrava"));
+    if (icon.isNull())
+        icon = QIcon(QStringLiteral(":/icons/kestrava.svg"));
+    setWindowIcon(icon);
     buildControls();
     m_slots = std::make_unique<DocumentSlots>(p, sb, slotLimit);
     m_files = new FileCommands(m_context, *m_slots, this, this);
