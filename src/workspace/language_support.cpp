@@ -73,6 +73,8 @@ void LanguageSupport::setHighlighter(Editor *editor, HighlighterKind kind)
     const QFont font = m_font.value_or(editor->editorFont());
     if (lexer) {
         m_highlighters.applyFont(kind, font);
+        if (!m_used.contains(kind))
+            m_used.append(kind);
         editor->setLexer(lexer);
     } else {
         // Without a lexer the editor shows its own font again: make it the one given last.
@@ -108,7 +110,8 @@ void LanguageSupport::loadColourSchemes()
 void LanguageSupport::applyFont(const QFont &font)
 {
     m_font = font;
-    m_highlighters.applyFont(font);
+    for (HighlighterKind kind : std::as_const(m_used))
+        m_highlighters.applyFont(kind, font);
 }
 
 } // namespace kestrava

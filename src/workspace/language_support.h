@@ -40,7 +40,8 @@ public:
     void loadColourSchemes();
     // The editor font chosen by the user (family and size), for every style of every highlighter.
     // Call it whenever the editors' font changes: an editor showing a highlighter reports the font
-    // it had before, so detect() uses the font given here once there is one.
+    // it had before, so detect() uses the font given here once there is one. The highlighters already
+    // given to an editor take it at once, the others when detect() first gives them to one.
     void applyFont(const QFont &font);
 
     // "<dataDir>/Corrections".
@@ -60,6 +61,7 @@ private:
     CompletionList m_completeP;
     AutoCorrect m_correct;
     std::optional<QFont> m_font;
+    QList<HighlighterKind> m_used; // the highlighters given to an editor so far
 };
 
 } // namespace kestrava
