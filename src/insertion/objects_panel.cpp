@@ -134,7 +134,7 @@ void ObjectsPanel::buildPage()
 
     lists->setCurrentWidget(listFor(QStringLiteral("Asp")));
     setUserListButtons(false);
-    fillType();
+    // `type` is filled each time the page is shown (exp_objetShow), the first time included.
 }
 
 QListWidget *ObjectsPanel::addList(const char *name, const QStringList &entries)
