@@ -98,8 +98,10 @@ void SingleInstance::acceptCopies()
             // The other copy has said all and gone (or the connection broke): this end closes too.
             if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
                 reader->setEnabled(false);
-                reader->deleteLater();
                 ::close(copy);
+                // No longer one of the connections release() cuts off.
+                reader->setParent(nullptr);
+                reader->deleteLater();
             }
         });
     }
@@ -108,9 +110,12 @@ void SingleInstance::acceptCopies()
 void SingleInstance::release()
 {
     if (m_server >= 0) {
-        delete m_listener;
+        // Copies still connected are cut off with the listening socket.
+        for (QSocketNotifier *notifier : findChildren<QSocketNotifier *>(Qt::FindDirectChildrenOnly)) {
+            ::close(int(notifier->socket()));
+            delete notifier;
+        }
         m_listener = nullptr;
-        ::close(m_server);
         m_server = -1;
         ::unlink(QFile::encodeName(m_socketPath).constData());
     }
