@@ -96,10 +96,13 @@ void LanguageSupport::setPhpFunctionSource(std::function<QList<CompletionEntry>(
 void LanguageSupport::loadHtmlList()
 {
     ensureHtmlList(m_context.dataDir);
-    QList<CompletionEntry> entries;
-    for (const QString &tag : readListFile(htmlListPath(m_context.dataDir)))
-        entries.append({ tag, tag });
-    m_completeH.setEntries(entries);
+    // Read when the tag completion first needs it.
+    m_completeH.setEntrySource([path = htmlListPath(m_context.dataDir)] {
+        QList<CompletionEntry> entries;
+        for (const QString &tag : readListFile(path))
+            entries.append({ tag, tag });
+        return entries;
+    });
 }
 
 void LanguageSupport::loadColourSchemes()

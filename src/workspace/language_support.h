@@ -34,7 +34,7 @@ public:
     void setPhpFunctions(QList<CompletionEntry> functions);
     // The PHP functions, worked out by `source` the first time the PHP completion needs them.
     void setPhpFunctionSource(std::function<QList<CompletionEntry>()> source);
-    // Writes "html.kvl" when missing and gives its lines to "Balises HTML".
+    // Writes "html.kvl" when missing; "Balises HTML" reads its lines when the completion first needs them.
     void loadHtmlList();
     // Loads the colour scheme files of "couleurs" into the highlighters.
     void loadColourSchemes();
