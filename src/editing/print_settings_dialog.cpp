@@ -9,6 +9,7 @@
 #include "workspace/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/main_window.h"
+#include "workspace/window_state.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -249,7 +250,11 @@ void TForm18::keyReleaseEvent(QKeyEvent *event)
 }
 
 PrintCommands::PrintCommands(TForm1 &window)
-    : QObject(&window), m_dialog([&window] { return new TForm18(window); })
+    : QObject(&window), m_dialog([&window] {
+          auto *dialog = new TForm18(window);
+          window.state().styleMenus(dialog);
+          return dialog;
+      })
 {
     setObjectName(QStringLiteral("printCommands"));
     window.commands().bind(QStringLiteral("Imprimer1"), [this] { dialog()->Imprimer1Click(); });

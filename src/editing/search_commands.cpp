@@ -8,6 +8,7 @@
 #include "workspace/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/main_window.h"
+#include "workspace/window_state.h"
 
 namespace kestrava {
 namespace {
@@ -50,9 +51,14 @@ void moveStartPoint(Editor *editor, const search::Options &options)
 SearchCommands::SearchCommands(TForm1 &window) : QObject(&window), m_window(window)
 {
     setObjectName(QStringLiteral("searchCommands"));
-    m_line = OnFirstUse<TForm19>([&window] { return new TForm19(&window); });
-    m_search = OnFirstUse<TForm21>([&window] { return new TForm21(window.context().prompts, &window); });
-    m_replace = OnFirstUse<TForm23>([&window] { return new TForm23(&window); });
+    const auto adopted = [&window](auto *made) {
+        window.state().styleMenus(made);
+        return made;
+    };
+    m_line = OnFirstUse<TForm19>([adopted, &window] { return adopted(new TForm19(&window)); });
+    m_search = OnFirstUse<TForm21>(
+        [adopted, &window] { return adopted(new TForm21(window.context().prompts, &window)); });
+    m_replace = OnFirstUse<TForm23>([adopted, &window] { return adopted(new TForm23(&window)); });
     CommandSet &commands = window.commands();
     commands.bind(QStringLiteral("Chercher1"), [this] { Chercher1Click(); });
     commands.bind(QStringLiteral("SpeedButton84"), [this] { Chercher1Click(); });

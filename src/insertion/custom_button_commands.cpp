@@ -8,6 +8,7 @@
 #include "workspace/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/main_window.h"
+#include "workspace/window_state.h"
 
 namespace kestrava {
 
@@ -19,11 +20,13 @@ CustomButtonCommands::CustomButtonCommands(TForm1 &window) : QObject(&window), m
     m_bar->hide();
     m_editor = OnFirstUse<TForm25>([this] {
         auto *editor = new TForm25(store(), m_window.context().prompts, &m_window);
+        m_window.state().styleMenus(editor);
         connect(editor, &TForm25::closed, this, &CustomButtonCommands::loadButtons);
         return editor;
     });
     m_list = OnFirstUse<TForm26>([this] {
         auto *list = new TForm26(store(), m_window.context().prompts, editorDialog(), &m_window);
+        m_window.state().styleMenus(list);
         connect(list, &TForm26::closed, this, &CustomButtonCommands::loadButtons);
         return list;
     });

@@ -9,6 +9,7 @@
 #include "platform/shell.h"
 #include "workspace/document_slots.h"
 #include "workspace/main_window.h"
+#include "workspace/window_state.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -54,6 +55,7 @@ ObjectsPanel::ObjectsPanel(AppContext &context, TForm1 &window)
     setObjectName(QStringLiteral("ObjectsPanel"));
     m_userListDialog = OnFirstUse<TForm30>([this] {
         auto *dialog = new TForm30(m_context.prompts, m_userLists, &m_window);
+        m_window.state().styleMenus(dialog);
         connect(dialog, &TForm30::saveTried, this, &ObjectsPanel::fillType);
         return dialog;
     });
@@ -216,13 +218,16 @@ QWidget *ObjectsPanel::listFor(const QString &entry)
     const QLatin1String control(list->control);
     if (auto *made = lists->findChild<QWidget *>(control, Qt::FindDirectChildrenOnly))
         return made;
+    // The menus of a list made after start-up take the window's menu style.
     if (control == QLatin1String("objet")) {
         buildTree();
+        m_window.state().styleMenus(objet);
         return objet;
     }
     QListWidget *made = addList(list->control, keywords::entries(*list));
     if (control == QLatin1String("lphp"))
         preparePhpList(made);
+    m_window.state().styleMenus(made);
     return made;
 }
 

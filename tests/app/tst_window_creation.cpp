@@ -6,17 +6,21 @@
 #include "app/window_creation.h"
 #include "editing/date_time_dialog.h"
 #include "editing/edit_commands.h"
+#include "insertion/objects_panel.h"
 #include "platform/editor.h"
 #include "platform/paths.h"
 #include "workbench.h"
 #include "workspace/document_slots.h"
+#include "workspace/menu_style.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDialog>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -106,6 +110,48 @@ private slots:
         QCOMPARE(shown.first()->parent(), &window);
         QCOMPARE(shown.last(), shown.first());
         QCOMPARE(window.findChildren<QDialog *>(dialog).size(), 1);
+    }
+
+    void menusOfWhatIsMadeLateTakeTheChosenMenuStyle()
+    {
+        test::Workbench bench;
+        TForm1 &window = *bench.window;
+        const auto xp = [](const QMenu *menu) { return menu && qobject_cast<XpMenuStyle *>(menu->style()); };
+        const auto run = [&](QAction *command) {
+            QVERIFY(command);
+            bench.prompts.answerDialog([](QDialog *) { return int(QDialog::Rejected); });
+            command->trigger();
+        };
+        auto *panel = window.findChild<ObjectsPanel *>(QStringLiteral("ObjectsPanel"));
+        QVERIFY(panel);
+
+        // "xp" is the menu style from the start.
+        run(window.action("Imprimer2"));
+        auto *print = window.findChild<QDialog *>(QStringLiteral("Form18"));
+        QVERIFY(print);
+        QVERIFY(xp(print->findChild<QMenu *>(QStringLiteral("pop"))));
+        panel->typeClick(QStringLiteral("Javascript"));
+        QVERIFY(xp(panel->pop_objet));
+
+        // Made after a switch to the standard menus: standard menus.
+        window.action("Standard1")->trigger();
+        QVERIFY(!xp(print->findChild<QMenu *>(QStringLiteral("pop"))));
+        run(window.findChild<QAction *>(QStringLiteral("Couleur1")));
+        auto *colours = window.findChild<QDialog *>(QStringLiteral("Form39"));
+        QVERIFY(colours);
+        for (const char *name : {"PopupMenu1", "Nuancede1"}) {
+            const QMenu *menu = colours->findChild<QMenu *>(QLatin1String(name));
+            QVERIFY2(menu && menu->style() == QApplication::style(), name);
+        }
+        panel->typeClick(QStringLiteral("Php"));
+        QVERIFY(panel->phpsearch && panel->phpsearch->style() == QApplication::style());
+
+        // And all of them follow the next switch.
+        window.action("XP1")->trigger();
+        QVERIFY(xp(colours->findChild<QMenu *>(QStringLiteral("Nuancede1"))));
+        QVERIFY(xp(panel->phpsearch));
+        QVERIFY(xp(print->findChild<QMenu *>(QStringLiteral("pop"))));
+        QVERIFY(bench.prompts.unexpected().isEmpty());
     }
 
     void aDialogKeepsItsChoicesFromOneUseToTheNext()
