@@ -38,7 +38,18 @@ void TForm5::step()
 
 void TForm5::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
+    const qreal ratio = devicePixelRatioF();
+    if (m_picture.isNull() || m_picture.devicePixelRatio() != ratio) {
+        m_picture = QPixmap(size() * ratio);
+        m_picture.setDevicePixelRatio(ratio);
+        paintPicture();
+    }
+    QPainter(this).drawPixmap(0, 0, m_picture);
+}
+
+void TForm5::paintPicture()
+{
+    QPainter painter(&m_picture);
     QLinearGradient sky(0, 0, 0, height());
     sky.setColorAt(0, QColor(0x1d, 0x3b, 0x6e));
     sky.setColorAt(1, QColor(0x0b, 0x17, 0x2e));

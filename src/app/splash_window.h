@@ -2,6 +2,7 @@
 // TForm5, the splash window shown while Kestrava creates its windows, with a progress bar stepped once
 // per window.
 
+#include <QPixmap>
 #include <QWidget>
 
 class QLabel;
@@ -22,6 +23,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    void paintPicture();
+
+    // The sky and the two titles do not change while the progress bar steps: drawn once, then copied
+    // at each repaint.
+    QPixmap m_picture;
 };
 
 } // namespace kestrava

@@ -16,9 +16,18 @@
 #include "workspace/main_window.h"
 #include "workspace/new_document_commands.h"
 #include "workspace/new_file_dialog.h"
+#include "workspace/window_state.h"
 
 namespace kestrava {
 namespace {
+
+// A dialog made after start-up takes the menu style chosen for the main window.
+template <typename T>
+T *adopted(TForm1 &main, T *made)
+{
+    main.state().styleMenus(made);
+    return made;
+}
 
 struct WindowStep
 {
@@ -26,10 +35,16 @@ struct WindowStep
     void (*create)(TForm1 &main);
 };
 
-// In creation order; the main window (TForm1) comes first and is created by the caller.
+// In creation order; the main window (TForm1) comes first and is created by the caller. Each entry
+// prepares its window: the commands, menus and shortcuts around it exist from here on, but the dialog
+// itself is made the first time it is needed (see OnFirstUse), and kept from then on.
 constexpr WindowStep kWindows[] = {
-    {"TForm2", [](TForm1 &main) { main.setAboutBox(new TForm2(paths::settingsFile(), main.context().dataDir, &main)); }},
-    {"TForm18", [](TForm1 &main) { new TForm18(main); }},
+    {"TForm2",
+     [](TForm1 &main) {
+         main.setAboutBox(
+             [&main] { return adopted(main, new TForm2(paths::settingsFile(), main.context().dataDir, &main)); });
+     }},
+    {"TForm18", [](TForm1 &main) { new PrintCommands(main); }},
     // The go-to-line, search and replace dialogs TForm19, TForm21 and TForm23, with their commands and
     // the selection commands beside them.
     {"TForm19",
@@ -43,20 +58,27 @@ constexpr WindowStep kWindows[] = {
     {"TForm30", [](TForm1 &main) { new ObjectsPanel(main.context(), main); }},
     {"TForm32",
      [](TForm1 &main) {
-         new NewDocumentCommands(main.context(), main.files(), main.commands(), main, new TForm32(main.context(), &main));
+         new NewDocumentCommands(main.context(), main.files(), main.commands(), main,
+                                 [&main] { return adopted(main, new TForm32(main.context(), &main)); });
      }},
-    {"TForm33", [](TForm1 &main) { main.setDocumentList(new TForm33(main.documents(), main.closing(), &main)); }},
+    {"TForm33",
+     [](TForm1 &main) {
+         main.setDocumentList(
+             [&main] { return adopted(main, new TForm33(main.documents(), main.closing(), &main)); });
+     }},
     // The date and time dialog, with the editing commands that show it and the clipboard history.
-    {"TForm34", [](TForm1 &main) { new EditCommands(main, new TForm34(&main)); }},
+    {"TForm34", [](TForm1 &main) { new EditCommands(main, [&main] { return adopted(main, new TForm34(&main)); }); }},
     // The colour picker, with the code toolbar that uses it; the toolbar's start-up step runs here.
     {"TForm39",
      [](TForm1 &main) {
          auto *toolbar = new CodeToolbar(main.context(), main);
-         auto *colours = new TForm39(&main);
-         colours->setSystemChooser([&main](QWidget *parent, const QColor &initial) {
-             return main.context().prompts.colour(parent, initial);
+         toolbar->setColourDialog([&main] {
+             auto *colours = new TForm39(&main);
+             colours->setSystemChooser([&main](QWidget *parent, const QColor &initial) {
+                 return main.context().prompts.colour(parent, initial);
+             });
+             return adopted(main, colours);
          });
-         toolbar->setColourDialog(colours);
          toolbar->startUp();
      }},
 };

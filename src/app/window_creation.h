@@ -1,6 +1,6 @@
 #pragma once
-// The windows Kestrava creates at start, in their fixed order after the main window. Each one lives
-// until the program ends; dialogs are shown and hidden, never rebuilt.
+// The windows Kestrava prepares at start, in their fixed order after the main window. A dialog is made
+// the first time it is needed and then lives until the program ends: shown and hidden, never rebuilt.
 
 #include <functional>
 
@@ -8,9 +8,10 @@ namespace kestrava {
 
 class TForm1;
 
-// Creates every window after `main`, calling `step` once after each (the splash's progress bar).
+// Prepares every window after `main` (their commands and the way to make each dialog), calling `step`
+// once after each (the splash's progress bar).
 void createWindows(TForm1 &main, const std::function<void()> &step);
-// How many windows start-up creates, the main window included.
+// How many windows start-up prepares, the main window included.
 int windowCount();
 
 } // namespace kestrava

@@ -34,8 +34,8 @@ QString clipboardText()
 
 } // namespace
 
-EditCommands::EditCommands(TForm1 &window, TForm34 *dateDialog)
-    : QObject(&window), m_window(window), m_dateDialog(dateDialog)
+EditCommands::EditCommands(TForm1 &window, std::function<TForm34 *()> makeDateDialog)
+    : QObject(&window), m_window(window), m_dateDialog(std::move(makeDateDialog))
 {
     setObjectName(QStringLiteral("editCommands"));
     prp = new QListWidget(&window);
@@ -203,12 +203,13 @@ bool EditCommands::eventFilter(QObject *watched, QEvent *event)
 
 void EditCommands::Date1Click()
 {
-    if (!m_dateDialog)
+    TForm34 *dialog = dateDialog();
+    if (!dialog)
         return;
-    m_dateDialog->prepare();
-    if (m_window.context().prompts.runDialog(m_dateDialog) == QDialog::Accepted && !m_dateDialog->chosenText().isEmpty()
+    dialog->prepare();
+    if (m_window.context().prompts.runDialog(dialog) == QDialog::Accepted && !dialog->chosenText().isEmpty()
         && editor())
-        snippets::append(editor(), m_dateDialog->chosenText());
+        snippets::append(editor(), dialog->chosenText());
 }
 
 void EditCommands::Html2Click()

@@ -4,6 +4,7 @@
 // the export of the active document as HTML or RTF.
 
 #include "editing/clipboard_history.h"
+#include "workspace/on_first_use.h"
 
 #include <QObject>
 
@@ -20,10 +21,12 @@ class EditCommands : public QObject
 {
     Q_OBJECT
 public:
-    EditCommands(TForm1 &window, TForm34 *dateDialog);
+    // The date and time dialog is made by `makeDateDialog` the first time "&Date/Heure..." runs.
+    EditCommands(TForm1 &window, std::function<TForm34 *()> makeDateDialog);
 
     const ClipboardHistory &history() const { return m_history; }
-    TForm34 *dateDialog() const { return m_dateDialog; }
+    // The date and time dialog, made now if it does not exist yet.
+    TForm34 *dateDialog() { return m_dateDialog.get(); }
 
     QListWidget *prp;  // the history list, hidden but while it is open
 
@@ -51,7 +54,7 @@ private:
     void exportAs(const QString &filter, const QString &suffix, bool html);
 
     TForm1 &m_window;
-    TForm34 *m_dateDialog;
+    OnFirstUse<TForm34> m_dateDialog;
     ClipboardHistory m_history;
 };
 

@@ -2,12 +2,14 @@
 #include "editing/print_settings_dialog.h"
 
 #include "generators/colour_dialog.h"
+#include "insertion/code_toolbar.h"
 #include "platform/editor.h"
 #include "platform/printing.h"
 #include "platform/prompt_service.h"
 #include "workspace/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/main_window.h"
+#include "workspace/window_state.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -151,8 +153,6 @@ TForm18::TForm18(TForm1 &window)
     connect(apercu, &QTextEdit::selectionChanged, this, &TForm18::showSelectionStyle);
     connect(apercu, &QTextEdit::cursorPositionChanged, this, &TForm18::showSelectionStyle);
 
-    window.commands().bind(QStringLiteral("Imprimer1"), [this] { Imprimer1Click(); });
-    window.commands().bind(QStringLiteral("Imprimer2"), [this] { Imprimer1Click(); });
     loadDocument();
 }
 
@@ -216,7 +216,8 @@ void TForm18::tailClick()
 
 void TForm18::SpeedButton3Click()
 {
-    auto *colours = m_window.findChild<TForm39 *>();
+    auto *toolbar = m_window.findChild<CodeToolbar *>(QStringLiteral("codeToolbar"));
+    TForm39 *colours = toolbar ? toolbar->colourDialog() : nullptr;
     if (!colours || m_window.context().prompts.runDialog(colours) != QDialog::Accepted)
         return;
     const QColor chosen(colours->affiche->text());
@@ -246,6 +247,18 @@ void TForm18::keyReleaseEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Escape)
         reject();
     QDialog::keyReleaseEvent(event);
+}
+
+PrintCommands::PrintCommands(TForm1 &window)
+    : QObject(&window), m_dialog([&window] {
+          auto *dialog = new TForm18(window);
+          window.state().styleMenus(dialog);
+          return dialog;
+      })
+{
+    setObjectName(QStringLiteral("printCommands"));
+    window.commands().bind(QStringLiteral("Imprimer1"), [this] { dialog()->Imprimer1Click(); });
+    window.commands().bind(QStringLiteral("Imprimer2"), [this] { dialog()->Imprimer1Click(); });
 }
 
 } // namespace kestrava

@@ -3,6 +3,8 @@
 // size, strike-out, underline and colours the user sets before printing it. The document itself is
 // never changed.
 
+#include "workspace/on_first_use.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -62,6 +64,22 @@ private:
 
     TForm1 &m_window;
     std::unique_ptr<PrintService> m_printing;
+};
+
+// "&Imprimer..." of the "Fichier" menu and of the document tab menu (Imprimer1, Imprimer2): the print
+// settings dialog, made the first time one of them runs. Found on the window by the objectName
+// "printCommands".
+class PrintCommands : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PrintCommands(TForm1 &window);
+
+    // The print settings dialog, made now if it does not exist yet.
+    TForm18 *dialog() { return m_dialog.get(); }
+
+private:
+    OnFirstUse<TForm18> m_dialog;
 };
 
 } // namespace kestrava

@@ -8,6 +8,7 @@
 #include "workspace/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/main_window.h"
+#include "workspace/window_state.h"
 
 namespace kestrava {
 namespace {
@@ -50,9 +51,14 @@ void moveStartPoint(Editor *editor, const search::Options &options)
 SearchCommands::SearchCommands(TForm1 &window) : QObject(&window), m_window(window)
 {
     setObjectName(QStringLiteral("searchCommands"));
-    m_line = new TForm19(&window);
-    m_search = new TForm21(window.context().prompts, &window);
-    m_replace = new TForm23(&window);
+    const auto adopted = [&window](auto *made) {
+        window.state().styleMenus(made);
+        return made;
+    };
+    m_line = OnFirstUse<TForm19>([adopted, &window] { return adopted(new TForm19(&window)); });
+    m_search = OnFirstUse<TForm21>(
+        [adopted, &window] { return adopted(new TForm21(window.context().prompts, &window)); });
+    m_replace = OnFirstUse<TForm23>([adopted, &window] { return adopted(new TForm23(&window)); });
     CommandSet &commands = window.commands();
     commands.bind(QStringLiteral("Chercher1"), [this] { Chercher1Click(); });
     commands.bind(QStringLiteral("SpeedButton84"), [this] { Chercher1Click(); });
@@ -120,14 +126,15 @@ void SearchCommands::Chercher1Click()
     Editor *editor = m_window.documents().activeEditor();
     if (!editor)
         return;
-    m_search->prepare(editor->selectedText());
-    if (m_window.context().prompts.runDialog(m_search) != QDialog::Accepted)
+    TForm21 *dialog = searchDialog();
+    dialog->prepare(editor->selectedText());
+    if (m_window.context().prompts.runDialog(dialog) != QDialog::Accepted)
         return;
     editor->setFocus();
-    const search::Options options = m_search->options();
-    const QString pattern = m_search->text();
+    const search::Options options = dialog->options();
+    const QString pattern = dialog->text();
     moveStartPoint(editor, options);
-    m_search->remember(pattern);
+    dialog->remember(pattern);
     if (reportBadPattern(QStringLiteral("Rechercher"), pattern, options))
         return;
     if (!findIn(editor, pattern, {}, options))
@@ -141,18 +148,19 @@ void SearchCommands::Remplacer1Click()
     Editor *editor = m_window.documents().activeEditor();
     if (!editor)
         return;
-    m_replace->prepare(editor->selectedText());
-    if (m_window.context().prompts.runDialog(m_replace) != QDialog::Accepted)
+    TForm23 *dialog = replaceDialog();
+    dialog->prepare(editor->selectedText());
+    if (m_window.context().prompts.runDialog(dialog) != QDialog::Accepted)
         return;
-    const search::Options options = m_replace->options();
-    const QString pattern = m_replace->text();
-    const QString replacement = m_replace->replacement();
-    m_replace->remember(pattern);
-    m_replace->rememberReplacement(replacement);
+    const search::Options options = dialog->options();
+    const QString pattern = dialog->text();
+    const QString replacement = dialog->replacement();
+    dialog->remember(pattern);
+    dialog->rememberReplacement(replacement);
     editor->setFocus();
     if (reportBadPattern(QStringLiteral("Remplacer"), pattern, options))
         return;
-    if (m_replace->replacingAll()) {
+    if (dialog->replacingAll()) {
         moveStartPoint(editor, options);
         replaceAll(editor, pattern, replacement, options);
     } else if (const auto found = findIn(editor, pattern, replacement, options)) {
@@ -166,7 +174,9 @@ void SearchCommands::Suivant1Click()
     Editor *editor = m_window.documents().activeEditor();
     if (!editor)
         return;
-    const QString pattern = m_search->text();
+    // Nothing was searched for while the search dialog has never been made.
+    const TForm21 *searched = m_search.made();
+    const QString pattern = searched ? searched->text() : QString();
     if (pattern.isEmpty()) {
         Chercher1Click();
         return;
@@ -183,10 +193,11 @@ void SearchCommands::Ligne1Click()
     Editor *editor = m_window.documents().activeEditor();
     if (!editor)
         return;
-    m_line->prepare(editor->lines());
-    if (m_window.context().prompts.runDialog(m_line) != QDialog::Accepted)
+    TForm19 *dialog = lineDialog();
+    dialog->prepare(editor->lines());
+    if (m_window.context().prompts.runDialog(dialog) != QDialog::Accepted)
         return;
-    const long line = m_line->line() - 1;
+    const long line = dialog->line() - 1;
     const long column = editor->caretColumn() - 1;
     const long start = editor->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, line);
     const long end = editor->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, line);

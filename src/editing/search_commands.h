@@ -1,9 +1,10 @@
 #pragma once
 // The main window's search commands: "&Chercher...", "&Remplacer...", "Chercher &suivant" and
 // "&Aller à la ligne...", with their three dialogs, acting on the active document. Found on the
-// window by the objectName "searchCommands".
+// window by the objectName "searchCommands". Each dialog is made the first time its command runs.
 
 #include "editing/text_search.h"
+#include "workspace/on_first_use.h"
 
 #include <QObject>
 
@@ -21,9 +22,10 @@ class SearchCommands : public QObject
 public:
     explicit SearchCommands(TForm1 &window);
 
-    TForm19 *lineDialog() const { return m_line; }
-    TForm21 *searchDialog() const { return m_search; }
-    TForm23 *replaceDialog() const { return m_replace; }
+    // The dialogs, each made now if it does not exist yet.
+    TForm19 *lineDialog() { return m_line.get(); }
+    TForm21 *searchDialog() { return m_search.get(); }
+    TForm23 *replaceDialog() { return m_replace.get(); }
 
     void Chercher1Click();
     void Remplacer1Click();
@@ -37,9 +39,9 @@ private:
     void replaceAll(Editor *editor, const QString &pattern, const QString &replacement, const search::Options &options);
 
     TForm1 &m_window;
-    TForm19 *m_line = nullptr;
-    TForm21 *m_search = nullptr;
-    TForm23 *m_replace = nullptr;
+    OnFirstUse<TForm19> m_line;
+    OnFirstUse<TForm21> m_search;
+    OnFirstUse<TForm23> m_replace;
 };
 
 } // namespace kestrava

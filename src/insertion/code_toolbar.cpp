@@ -361,9 +361,10 @@ void CodeToolbar::fillFontList()
 
 std::optional<QString> CodeToolbar::chooseColour()
 {
-    if (!m_colours || m_context.prompts.runDialog(m_colours) != QDialog::Accepted)
+    TForm39 *colours = colourDialog();
+    if (!colours || m_context.prompts.runDialog(colours) != QDialog::Accepted)
         return std::nullopt;
-    return m_colours->affiche->text();
+    return colours->affiche->text();
 }
 
 void CodeToolbar::Couleur1Click()

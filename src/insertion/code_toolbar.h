@@ -5,6 +5,7 @@
 // "Html" menu, and the order of the pages kept under the "Onglet" settings.
 
 #include "workspace/app_context.h"
+#include "workspace/on_first_use.h"
 
 #include <QHash>
 #include <QObject>
@@ -39,9 +40,11 @@ class CodeToolbar : public QObject
 public:
     CodeToolbar(AppContext &context, TForm1 &window);
 
-    // The colour picker behind "C&ouleurs..." and the "Font" page's colour button.
-    void setColourDialog(TForm39 *dialog) { m_colours = dialog; }
-    TForm39 *colourDialog() const { return m_colours; }
+    // The colour picker behind "C&ouleurs...", the "Font" page's colour button and the print settings'
+    // colour button: `make` makes it the first time one of them needs it.
+    void setColourDialog(std::function<TForm39 *()> make) { m_colours = OnFirstUse<TForm39>(std::move(make)); }
+    // The colour picker, made now if it does not exist yet.
+    TForm39 *colourDialog() { return m_colours.get(); }
 
     // Start-up: the stored page order and the first page. A page's controls are made the first time
     // it is shown (the "Font" page's list of installed fonts with them); until then the members below
@@ -88,7 +91,7 @@ private:
 
     AppContext &m_context;
     TForm1 &m_window;
-    TForm39 *m_colours = nullptr;
+    OnFirstUse<TForm39> m_colours;
     QList<QAction *> m_shortcuts; // the editor menu's snippet items that have a shortcut
     QHash<QWidget *, const ToolbarPage *> m_unbuilt; // pages whose controls are not made yet
 };

@@ -8,6 +8,7 @@
 #include "workspace/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/main_window.h"
+#include "workspace/window_state.h"
 
 namespace kestrava {
 
@@ -17,13 +18,21 @@ CustomButtonCommands::CustomButtonCommands(TForm1 &window) : QObject(&window), m
     m_bar = new CustomButtonsBar(&window);
     // Not on screen until its page takes it in.
     m_bar->hide();
-    m_editor = new TForm25(store(), window.context().prompts, &window);
-    m_list = new TForm26(store(), window.context().prompts, m_editor, &window);
+    m_editor = OnFirstUse<TForm25>([this] {
+        auto *editor = new TForm25(store(), m_window.context().prompts, &m_window);
+        m_window.state().styleMenus(editor);
+        connect(editor, &TForm25::closed, this, &CustomButtonCommands::loadButtons);
+        return editor;
+    });
+    m_list = OnFirstUse<TForm26>([this] {
+        auto *list = new TForm26(store(), m_window.context().prompts, editorDialog(), &m_window);
+        m_window.state().styleMenus(list);
+        connect(list, &TForm26::closed, this, &CustomButtonCommands::loadButtons);
+        return list;
+    });
 
     connect(m_bar, &CustomButtonsBar::buttonClicked, this, &CustomButtonCommands::insertScript);
     connect(m_bar, &CustomButtonsBar::customizeClicked, this, &CustomButtonCommands::Boutons1Click);
-    connect(m_editor, &TForm25::closed, this, &CustomButtonCommands::loadButtons);
-    connect(m_list, &TForm26::closed, this, &CustomButtonCommands::loadButtons);
     window.commands().bind(QStringLiteral("Boutons1"), [this] { Boutons1Click(); });
 }
 
@@ -51,7 +60,7 @@ void CustomButtonCommands::insertScript(int slot)
 
 void CustomButtonCommands::Boutons1Click()
 {
-    m_list->showList();
+    listDialog()->showList();
 }
 
 } // namespace kestrava

@@ -4,6 +4,7 @@
 // and whenever one of the dialogs closes.
 
 #include "insertion/custom_buttons.h"
+#include "workspace/on_first_use.h"
 
 #include <QObject>
 
@@ -18,15 +19,17 @@ class CustomButtonCommands : public QObject
 {
     Q_OBJECT
 public:
-    // Creates the bar (a hidden child of `window` until placed on its page) and both dialogs, and binds
-    // "Boutons1". Found on the window by the objectName "customButtons".
+    // Creates the bar (a hidden child of `window` until placed on its page) and binds "Boutons1"; the
+    // two dialogs are made the first time they are needed. Found on the window by the objectName
+    // "customButtons".
     explicit CustomButtonCommands(TForm1 &window);
 
     // The definitions over Kestrava.ini and the settings sub-key "Script".
     CustomButtonStore store() const;
     CustomButtonsBar *bar() const { return m_bar; }
-    TForm25 *editorDialog() const { return m_editor; }
-    TForm26 *listDialog() const { return m_list; }
+    // The dialogs, each made now if it does not exist yet.
+    TForm25 *editorDialog() { return m_editor.get(); }
+    TForm26 *listDialog() { return m_list.get(); }
 
     // Sets up B1 to B15 from the stored definitions: the start-up step, also run when a dialog closes.
     void loadButtons();
@@ -38,8 +41,8 @@ public:
 private:
     TForm1 &m_window;
     CustomButtonsBar *m_bar = nullptr;
-    TForm25 *m_editor = nullptr;
-    TForm26 *m_list = nullptr;
+    OnFirstUse<TForm25> m_editor;
+    OnFirstUse<TForm26> m_list;
 };
 
 } // namespace kestrava

@@ -9,6 +9,7 @@
 #include "platform/shell.h"
 #include "workspace/document_slots.h"
 #include "workspace/main_window.h"
+#include "workspace/window_state.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -52,8 +53,12 @@ ObjectsPanel::ObjectsPanel(AppContext &context, TForm1 &window)
     : QObject(&window), m_context(context), m_window(window), m_userLists(context.dataDir), m_openUrl(&shell::openUrl)
 {
     setObjectName(QStringLiteral("ObjectsPanel"));
-    Form30 = new TForm30(m_context.prompts, m_userLists, &m_window);
-    connect(Form30, &TForm30::saveTried, this, &ObjectsPanel::fillType);
+    m_userListDialog = OnFirstUse<TForm30>([this] {
+        auto *dialog = new TForm30(m_context.prompts, m_userLists, &m_window);
+        m_window.state().styleMenus(dialog);
+        connect(dialog, &TForm30::saveTried, this, &ObjectsPanel::fillType);
+        return dialog;
+    });
     Phpinfo = signatureLabel();
     buildPage();
     m_window.menu->addTab(exp_objet, QStringLiteral("Objets"));
@@ -119,21 +124,36 @@ void ObjectsPanel::buildPage()
     lists = new QStackedWidget(lower);
     lists->setObjectName(QStringLiteral("listes"));
     lowerColumn->addWidget(lists, 1);
-    // Only the list on show is filled at start; each of the others is filled the first time it
-    // is chosen (sorting and filling all twelve costs more than the rest of the start-up).
-    for (const keywords::BuiltInList &list : keywords::builtInLists()) {
-        if (QLatin1String(list.control) == QLatin1String("objet"))
-            buildTree();
-        else
-            m_unfilled.insert(addList(list.control, {}), &list);
-    }
-    connect(lists, &QStackedWidget::currentChanged, this, [this](int index) {
-        if (auto *list = qobject_cast<QListWidget *>(lists->widget(index)))
-            fill(list);
-    });
-    bpers = addList("bpers", {});
+    // Only the list on show is made at start; each of the others is made and filled the first time
+    // it is chosen (making, sorting and filling all twelve costs more than the rest of the start-up).
 
-    QListWidget *lphp = lists->findChild<QListWidget *>(QStringLiteral("lphp"));
+    spl->addWidget(type);
+    spl->addWidget(lower);
+    spl->setStretchFactor(0, 0);
+    spl->setStretchFactor(1, 1);
+    spl->setSizes({ 120, 300 });
+    connect(spl, &QSplitter::splitterMoved, this, &ObjectsPanel::splMoved);
+
+    lists->setCurrentWidget(listFor(QStringLiteral("Asp")));
+    setUserListButtons(false);
+    // `type` is filled each time the page is shown (exp_objetShow), the first time included.
+}
+
+QListWidget *ObjectsPanel::addList(const char *name, const QStringList &entries)
+{
+    auto *list = new QListWidget(lists);
+    list->setObjectName(QLatin1String(name));
+    // Thousands of entries (the Java list): one row height for all and one fill keep showing instant.
+    list->setUniformItemSizes(true);
+    list->addItems(entries);
+    list->installEventFilter(this);
+    connect(list, &QListWidget::itemDoubleClicked, this, [this, list] { insertFrom(list); });
+    lists->addWidget(list);
+    return list;
+}
+
+void ObjectsPanel::preparePhpList(QListWidget *lphp)
+{
     for (const CompletionEntry &function : keywords::phpFunctions())
         m_phpSignatures.append(function.shown);
     connect(lphp, &QListWidget::itemClicked, this, [this, lphp] {
@@ -149,42 +169,6 @@ void ObjectsPanel::buildPage()
     lphp->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lphp, &QWidget::customContextMenuRequested, this,
         [this, lphp](const QPoint &at) { phpsearch->popup(lphp->viewport()->mapToGlobal(at)); });
-
-    spl->addWidget(type);
-    spl->addWidget(lower);
-    spl->setStretchFactor(0, 0);
-    spl->setStretchFactor(1, 1);
-    spl->setSizes({ 120, 300 });
-    connect(spl, &QSplitter::splitterMoved, this, &ObjectsPanel::splMoved);
-
-    lists->setCurrentWidget(listFor(QStringLiteral("Asp")));
-    if (auto *shown = qobject_cast<QListWidget *>(lists->currentWidget()))
-        fill(shown);
-    setUserListButtons(false);
-    fillType();
-}
-
-void ObjectsPanel::fill(QListWidget *list)
-{
-    const auto pending = m_unfilled.constFind(list);
-    if (pending == m_unfilled.constEnd())
-        return;
-    const keywords::BuiltInList *source = *pending;
-    m_unfilled.erase(pending);
-    list->addItems(keywords::entries(*source));
-}
-
-QListWidget *ObjectsPanel::addList(const char *name, const QStringList &entries)
-{
-    auto *list = new QListWidget(lists);
-    list->setObjectName(QLatin1String(name));
-    // Thousands of entries (the Java list): one row height for all and one fill keep showing instant.
-    list->setUniformItemSizes(true);
-    list->addItems(entries);
-    list->installEventFilter(this);
-    connect(list, &QListWidget::itemDoubleClicked, this, [this, list] { insertFrom(list); });
-    lists->addWidget(list);
-    return list;
 }
 
 void ObjectsPanel::buildTree()
@@ -223,11 +207,28 @@ void ObjectsPanel::buildTree()
     lists->addWidget(objet);
 }
 
-QWidget *ObjectsPanel::listFor(const QString &entry) const
+QWidget *ObjectsPanel::listFor(const QString &entry)
 {
-    if (const keywords::BuiltInList *list = keywords::findBuiltIn(entry))
-        return lists->findChild<QWidget *>(QLatin1String(list->control));
-    return bpers;
+    const keywords::BuiltInList *list = keywords::findBuiltIn(entry);
+    if (!list) {
+        if (!bpers)
+            bpers = addList("bpers", {});
+        return bpers;
+    }
+    const QLatin1String control(list->control);
+    if (auto *made = lists->findChild<QWidget *>(control, Qt::FindDirectChildrenOnly))
+        return made;
+    // The menus of a list made after start-up take the window's menu style.
+    if (control == QLatin1String("objet")) {
+        buildTree();
+        m_window.state().styleMenus(objet);
+        return objet;
+    }
+    QListWidget *made = addList(list->control, keywords::entries(*list));
+    if (control == QLatin1String("lphp"))
+        preparePhpList(made);
+    m_window.state().styleMenus(made);
+    return made;
 }
 
 void ObjectsPanel::exp_objetShow()
@@ -252,8 +253,9 @@ void ObjectsPanel::typeClick(const QString &entry)
         if (const std::optional<QStringList> entries = m_userLists.read(entry)) {
             QStringList sorted = *entries;
             keywords::sortLikeListBox(sorted);
-            bpers->clear();
-            bpers->addItems(sorted);
+            auto *shown = static_cast<QListWidget *>(listFor(entry));
+            shown->clear();
+            shown->addItems(sorted);
         }
         m_shownUserList = entry;
     } else {
@@ -298,16 +300,18 @@ void ObjectsPanel::afterInsertion()
 
 void ObjectsPanel::SpeedButton134Click()
 {
-    Form30->startCreate();
-    m_context.prompts.runDialog(Form30);
+    TForm30 *dialog = userListDialog();
+    dialog->startCreate();
+    m_context.prompts.runDialog(dialog);
 }
 
 void ObjectsPanel::SpeedButton136Click()
 {
     if (m_shownUserList.isEmpty())
         return;
-    Form30->startEdit(m_shownUserList, m_userLists.read(m_shownUserList).value_or(QStringList()));
-    m_context.prompts.runDialog(Form30);
+    TForm30 *dialog = userListDialog();
+    dialog->startEdit(m_shownUserList, m_userLists.read(m_shownUserList).value_or(QStringList()));
+    m_context.prompts.runDialog(dialog);
 }
 
 void ObjectsPanel::SpeedButton135Click()
@@ -335,7 +339,7 @@ void ObjectsPanel::SpeedButton135Click()
 void ObjectsPanel::Rechercher1Click()
 {
     auto *lphp = lists->findChild<QListWidget *>(QStringLiteral("lphp"));
-    const QList<QListWidgetItem *> selected = lphp->selectedItems();
+    const QList<QListWidgetItem *> selected = lphp ? lphp->selectedItems() : QList<QListWidgetItem *>();
     if (selected.isEmpty())
         return;
     m_openUrl(keywords::phpManualAddress(selected.first()->text()));

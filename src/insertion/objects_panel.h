@@ -6,6 +6,7 @@
 #include "insertion/keyword_lists.h"
 #include "insertion/user_lists.h"
 #include "workspace/app_context.h"
+#include "workspace/on_first_use.h"
 
 #include <QHash>
 #include <QObject>
@@ -39,18 +40,21 @@ public:
     QListWidget *type = nullptr;
     QSplitter *spl = nullptr;
     QStackedWidget *lists = nullptr; // one keyword list (or the tree) shown at a time
+    // Each list below is made the first time it is shown (only the first one at start); null until then.
     QTreeWidget *objet = nullptr;
     QListWidget *bpers = nullptr;
     QToolButton *SpeedButton134 = nullptr; // "Ajouter une liste"
     QToolButton *SpeedButton136 = nullptr; // "Modifier cette liste"
     QToolButton *SpeedButton135 = nullptr; // "Supprimer cette liste"
-    QMenu *pop_objet = nullptr;
-    QMenu *phpsearch = nullptr;
+    QMenu *pop_objet = nullptr;   // made with `objet`
+    QMenu *phpsearch = nullptr;   // made with `lphp`
     QLabel *Phpinfo = nullptr;
-    TForm30 *Form30 = nullptr;
+    // The user list editor, made now if it does not exist yet.
+    TForm30 *userListDialog() { return m_userListDialog.get(); }
 
-    // The list control of a `type` entry ("comp" for "Html", ...), the tree for "Javascript", `bpers` else.
-    QWidget *listFor(const QString &entry) const;
+    // The list control of a `type` entry ("comp" for "Html", ...), the tree for "Javascript", `bpers`
+    // else; made and filled now if it was never shown.
+    QWidget *listFor(const QString &entry);
 
     void exp_objetShow();
     void typeClick(const QString &entry);
@@ -71,8 +75,7 @@ protected:
 private:
     void buildPage();
     QListWidget *addList(const char *name, const QStringList &entries);
-    // Fills a built-in list the first time it is needed.
-    void fill(QListWidget *list);
+    void preparePhpList(QListWidget *lphp);
     void buildTree();
     void fillType();
     void setUserListButtons(bool enabled);
@@ -85,7 +88,7 @@ private:
     QStringList m_phpSignatures; // `lphp` order
     QString m_shownUserList; // the user list `bpers` shows, empty while a built-in one is shown
     std::function<bool(const QString &)> m_openUrl;
-    QHash<QListWidget *, const keywords::BuiltInList *> m_unfilled;
+    OnFirstUse<TForm30> m_userListDialog;
 };
 
 } // namespace kestrava

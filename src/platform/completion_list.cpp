@@ -23,7 +23,24 @@ CompletionList::CompletionList(const QString &title, QObject *parent) : QObject(
 void CompletionList::setEntries(QList<CompletionEntry> entries)
 {
     close();
+    m_source = nullptr;
     m_entries = std::move(entries);
+}
+
+void CompletionList::setEntrySource(std::function<QList<CompletionEntry>()> source)
+{
+    close();
+    m_entries.clear();
+    m_source = std::move(source);
+}
+
+const QList<CompletionEntry> &CompletionList::entries() const
+{
+    if (m_source) {
+        m_entries = m_source();
+        m_source = nullptr;
+    }
+    return m_entries;
 }
 
 void CompletionList::attach(Editor *editor)
@@ -82,7 +99,7 @@ void CompletionList::show()
     long start = caret;
     for (qsizetype length = std::min<qsizetype>(before.size(), kLongestPrefix); length > 0; --length) {
         const QString candidate = before.right(length);
-        if (!matching(m_entries, candidate).isEmpty()) {
+        if (!matching(entries(), candidate).isEmpty()) {
             start = caret - long(candidate.toUtf8().size());
             break;
         }
@@ -129,7 +146,7 @@ void CompletionList::open(long start)
 {
     const long caret = m_editor->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
     const QList<CompletionEntry> found
-        = caret < start ? QList<CompletionEntry>() : matching(m_entries, typedSince(start));
+        = caret < start ? QList<CompletionEntry>() : matching(entries(), typedSince(start));
     if (found.isEmpty()) {
         close();
         return;

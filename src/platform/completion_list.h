@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 namespace kestrava {
 
 
@@ -31,7 +33,9 @@ public:
     QString title() const { return m_title; }
 
     void setEntries(QList<CompletionEntry> entries);
-    const QList<CompletionEntry> &entries() const { return m_entries; }
+    // The entries are worked out by `source` the first time the list needs them.
+    void setEntrySource(std::function<QList<CompletionEntry>()> source);
+    const QList<CompletionEntry> &entries() const;
 
     // Typing any of these characters opens the list; empty: it only opens on demand.
     void setTriggerCharacters(const QString &characters) { m_triggers = characters; }
@@ -63,7 +67,8 @@ private:
     QString typedSince(long start) const;
 
     QString m_title;
-    QList<CompletionEntry> m_entries;
+    mutable QList<CompletionEntry> m_entries;
+    mutable std::function<QList<CompletionEntry>()> m_source; // empty once the entries are known
     QString m_triggers;
     QPointer<Editor> m_editor;
     QList<QMetaObject::Connection> m_connections;

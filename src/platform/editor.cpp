@@ -99,7 +99,8 @@ Editor::Editor(QWidget *parent) : QsciScintilla(parent)
     setMarginMarkerMask(kBookmarkMargin, mask);
     setMarkerForegroundColor(QColor(0x80, 0, 0));
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
-    updateLineNumberWidth();
+    // The line-number margin is measured once the editor has its font (measuring loads the font), at
+    // the latest when it is first shown.
     connect(this, &QsciScintilla::linesChanged, this, &Editor::updateLineNumberWidth);
     connect(this, &QsciScintilla::textChanged, this, [this] { m_longestLine = -1; });
 
@@ -347,6 +348,13 @@ void Editor::wakeCaret()
     SendScintilla(SCI_SETCARETPERIOD, flash > 0 ? flash / 2 : 0);
     if (flash > 0)
         m_caretRest->start();
+}
+
+void Editor::showEvent(QShowEvent *event)
+{
+    if (m_lineDigits == 0)
+        updateLineNumberWidth();
+    QsciScintilla::showEvent(event);
 }
 
 void Editor::keyPressEvent(QKeyEvent *event)

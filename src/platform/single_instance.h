@@ -1,13 +1,14 @@
 #pragma once
 // One running Kestrava per user: a lock file in the private run-time folder decides which process is the
-// first; a local socket, reachable by this user only, lets a second start wake the running copy.
+// first; a Unix-domain socket beside it, reachable by this user only, lets a second start wake the
+// running copy.
 
 #include <QObject>
 #include <QString>
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
+class QSocketNotifier;
 
 namespace kestrava {
 
@@ -30,10 +31,13 @@ signals:
     void activationRequested();
 
 private:
+    void acceptCopies();
+
     QString m_lockPath;
     QString m_socketPath;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer *m_server = nullptr;
+    int m_server = -1; // the listening socket
+    QSocketNotifier *m_listener = nullptr;
 };
 
 } // namespace kestrava

@@ -73,6 +73,8 @@ void LanguageSupport::setHighlighter(Editor *editor, HighlighterKind kind)
     const QFont font = m_font.value_or(editor->editorFont());
     if (lexer) {
         m_highlighters.applyFont(kind, font);
+        if (!m_used.contains(kind))
+            m_used.append(kind);
         editor->setLexer(lexer);
     } else {
         // Without a lexer the editor shows its own font again: make it the one given last.
@@ -86,13 +88,21 @@ void LanguageSupport::setPhpFunctions(QList<CompletionEntry> functions)
     m_completeP.setEntries(std::move(functions));
 }
 
+void LanguageSupport::setPhpFunctionSource(std::function<QList<CompletionEntry>()> source)
+{
+    m_completeP.setEntrySource(std::move(source));
+}
+
 void LanguageSupport::loadHtmlList()
 {
     ensureHtmlList(m_context.dataDir);
-    QList<CompletionEntry> entries;
-    for (const QString &tag : readListFile(htmlListPath(m_context.dataDir)))
-        entries.append({ tag, tag });
-    m_completeH.setEntries(entries);
+    // Read when the tag completion first needs it.
+    m_completeH.setEntrySource([path = htmlListPath(m_context.dataDir)] {
+        QList<CompletionEntry> entries;
+        for (const QString &tag : readListFile(path))
+            entries.append({ tag, tag });
+        return entries;
+    });
 }
 
 void LanguageSupport::loadColourSchemes()
@@ -103,7 +113,8 @@ void LanguageSupport::loadColourSchemes()
 void LanguageSupport::applyFont(const QFont &font)
 {
     m_font = font;
-    m_highlighters.applyFont(font);
+    for (HighlighterKind kind : std::as_const(m_used))
+        m_highlighters.applyFont(kind, font);
 }
 
 } // namespace kestrava

@@ -32,13 +32,16 @@ public:
 
     // The "Fonctions PHP" entries: "name (parameters)" shown, "name()" inserted.
     void setPhpFunctions(QList<CompletionEntry> functions);
-    // Writes "html.kvl" when missing and gives its lines to "Balises HTML".
+    // The PHP functions, worked out by `source` the first time the PHP completion needs them.
+    void setPhpFunctionSource(std::function<QList<CompletionEntry>()> source);
+    // Writes "html.kvl" when missing; "Balises HTML" reads its lines when the completion first needs them.
     void loadHtmlList();
     // Loads the colour scheme files of "couleurs" into the highlighters.
     void loadColourSchemes();
     // The editor font chosen by the user (family and size), for every style of every highlighter.
     // Call it whenever the editors' font changes: an editor showing a highlighter reports the font
-    // it had before, so detect() uses the font given here once there is one.
+    // it had before, so detect() uses the font given here once there is one. The highlighters already
+    // given to an editor take it at once, the others when detect() first gives them to one.
     void applyFont(const QFont &font);
 
     // "<dataDir>/Corrections".
@@ -58,6 +61,7 @@ private:
     CompletionList m_completeP;
     AutoCorrect m_correct;
     std::optional<QFont> m_font;
+    QList<HighlighterKind> m_used; // the highlighters given to an editor so far
 };
 
 } // namespace kestrava

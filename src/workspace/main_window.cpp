@@ -28,6 +28,7 @@
 #include <QUrl>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QIconEngine>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -40,13 +41,67 @@
 #include <QVBoxLayout>
 
 namespace kestrava {
+namespace {
+
+// An icon read from its file the first time it is drawn or measured: reading Kestrava's SVG icon
+// loads the SVG support, which a desktop that never draws the window icon does not need.
+class IconOnFirstUse : public QIconEngine
+{
+public:
+    explicit IconOnFirstUse(QString path) : m_path(std::move(path)) { }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    // Asked as soon as the icon is set: answered without reading the file.
+    bool isNull() override { return !QFileInfo::exists(m_path); }
+    QIconEngine *clone() const override { return new IconOnFirstUse(m_path); }
+
+private:
+    const QIcon &icon()
+    {
+        if (!m_read) {
+            m_icon = QIcon(m_path);
+            m_read = true;
+        }
+        return m_icon;
+    }
+
+    QString m_path;
+    QIcon m_icon;
+    bool m_read = false;
+};
+
+} // namespace
 
 TForm1::TForm1(AppContext &context, int slotLimit, QWidget *parent) : QMainWindow(parent), m_context(context)
 {
     initResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Kestrava"));
-    setWindowIcon(QIcon::fromTheme(QStringLiteral("kestrava"), QIcon(QStringLiteral(":/icons/kestrava.svg"))));
+    // The icon theme has Kestrava's icon once the desktop entry is installed (every start sees to it);
+    // else the copy in the resources, read when first drawn.
+    QIcon icon = QIcon::fromTheme(QStringLiteral("kestrava"));
+    if (icon.isNull())
+        icon = QIcon(new IconOnFirstUse(QStringLiteral(":/icons/kestrava.svg")));
+    setWindowIcon(icon);
     buildControls();
     m_slots = std::make_unique<DocumentSlots>(p, sb, slotLimit);
     m_files = new FileCommands(m_context, *m_slots, this, this);
@@ -254,11 +309,6 @@ void TForm1::setSidePanelWidth(int width)
     split->setSizes({std::max(100, width), std::max(100, total - width)});
 }
 
-void TForm1::setDocumentList(TForm33 *list)
-{
-    m_documentList = list;
-}
-
 void TForm1::startUp(const QString &argument)
 {
     const QFileInfo file(argument);
@@ -273,7 +323,8 @@ void TForm1::startUp(const QString &argument)
     if (auto *buttons = findChild<CustomButtonCommands *>(QStringLiteral("customButtons")))
         buttons->loadButtons();
     m_language->loadHtmlList();
-    m_language->setPhpFunctions(keywords::phpFunctions());
+    // Sorting the PHP functions waits until a PHP document asks for completion.
+    m_language->setPhpFunctionSource(&keywords::phpFunctions);
     m_state->applyWindowOptions();
     m_state->setViewChecks();
     rebuildRecentMenus();
@@ -414,8 +465,8 @@ void TForm1::refreshCaption()
 void TForm1::refreshDocumentList()
 {
     // A hidden list is filled when it is shown.
-    if (m_documentList && m_documentList->isVisible())
-        m_documentList->refresh();
+    if (TForm33 *list = m_documentList.made(); list && list->isVisible())
+        list->refresh();
 }
 
 void TForm1::toggleToolbar(QWidget *toolbar)
@@ -462,10 +513,10 @@ void TForm1::Quitter1Click()
 
 void TForm1::Gestiondesfichiers1Click()
 {
-    if (m_documentList) {
-        m_documentList->show();
-        m_documentList->raise();
-        m_documentList->refresh();
+    if (TForm33 *list = m_documentList.get()) {
+        list->show();
+        list->raise();
+        list->refresh();
     }
 }
 
@@ -485,8 +536,8 @@ void TForm1::Refaire1Click()
 
 void TForm1::Apropos1Click()
 {
-    if (m_about)
-        m_context.prompts.runDialog(m_about);
+    if (TForm2 *about = m_about.get())
+        m_context.prompts.runDialog(about);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

@@ -4,6 +4,7 @@
 // slots, the file and close commands, and the window state.
 
 #include "workspace/app_context.h"
+#include "workspace/on_first_use.h"
 
 #include <QtGlobal>
 
@@ -52,10 +53,14 @@ public:
     // A second start without a file: bring the window back to the front.
     void restoreAndRaise();
 
-    // The windows created after the main window (creation order), set by the start-up.
-    void setAboutBox(TForm2 *about) { m_about = about; }
-    void setDocumentList(TForm33 *list);
-    TForm33 *documentList() const { return m_documentList; }
+    // The About box and the list of open documents: start-up says how to make them, and each is made
+    // the first time it is needed.
+    void setAboutBox(std::function<TForm2 *()> make) { m_about = OnFirstUse<TForm2>(std::move(make)); }
+    void setDocumentList(std::function<TForm33 *()> make) { m_documentList = OnFirstUse<TForm33>(std::move(make)); }
+    TForm2 *aboutBox() { return m_about.get(); }
+    TForm33 *documentList() { return m_documentList.get(); }
+    // The list of open documents if it was made: there is nothing to refresh in a list never made.
+    TForm33 *madeDocumentList() const { return m_documentList.made(); }
 
     AppContext &context() { return m_context; }
     DocumentSlots &documents() { return *m_slots; }
@@ -119,8 +124,8 @@ private:
     CommandSet *m_commands = nullptr;
     LanguageSupport *m_language = nullptr;
     QString m_detectedPath;  // the path whose language mode the status bar shows
-    TForm2 *m_about = nullptr;
-    TForm33 *m_documentList = nullptr;
+    OnFirstUse<TForm2> m_about;
+    OnFirstUse<TForm33> m_documentList;
 };
 
 } // namespace kestrava

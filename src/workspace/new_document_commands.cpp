@@ -16,7 +16,7 @@
 namespace kestrava {
 
 NewDocumentCommands::NewDocumentCommands(AppContext &context, FileCommands &files, CommandSet &commands,
-                                         TForm1 &window, TForm32 *dialog)
+                                         TForm1 &window, std::function<TForm32 *()> makeDialog)
     : QObject(&window), m_context(context), m_files(files), m_commands(commands), m_window(window)
 {
     setObjectName(QStringLiteral("newDocuments"));
@@ -44,24 +44,27 @@ NewDocumentCommands::NewDocumentCommands(AppContext &context, FileCommands &file
             button->setDown(false);
     });
 
-    setDialog(dialog);
+    if (makeDialog) {
+        m_dialog = OnFirstUse<TForm32>([this, make = std::move(makeDialog)] {
+            TForm32 *made = make();
+            made->setCreator([this](const DocumentKind &kind) { newDocument(kind); });
+            if (m_wizard)
+                made->setWizard(m_wizard);
+            return made;
+        });
+    }
 }
 
-void NewDocumentCommands::setDialog(TForm32 *dialog)
+TForm32 *NewDocumentCommands::dialog()
 {
-    m_dialog = dialog;
-    if (!m_dialog)
-        return;
-    m_dialog->setCreator([this](const DocumentKind &kind) { newDocument(kind); });
-    if (m_wizard)
-        m_dialog->setWizard(m_wizard);
+    return m_dialog.get();
 }
 
 void NewDocumentCommands::setWizard(std::function<void()> wizard)
 {
     m_wizard = std::move(wizard);
-    if (m_dialog)
-        m_dialog->setWizard(m_wizard);
+    if (TForm32 *made = m_dialog.made())
+        made->setWizard(m_wizard);
     fillKindMenu();
 }
 
@@ -86,7 +89,7 @@ void NewDocumentCommands::fillKindMenu()
 
 void NewDocumentCommands::refreshDocumentList()
 {
-    if (TForm33 *list = m_window.documentList())
+    if (TForm33 *list = m_window.madeDocumentList())
         list->refresh();
 }
 
@@ -121,9 +124,10 @@ bool NewDocumentCommands::saveAsTemplate(const TemplateKind &kind)
 
 void NewDocumentCommands::Nouveau1Click()
 {
-    if (!m_dialog)
+    TForm32 *shown = dialog();
+    if (!shown)
         return;
-    m_context.prompts.runDialog(m_dialog);
+    m_context.prompts.runDialog(shown);
     refreshDocumentList();
 }
 

@@ -4,6 +4,7 @@
 // "Autres...", and the two "Enregistrer comme modèle" submenus.
 
 #include "workspace/app_context.h"
+#include "workspace/on_first_use.h"
 #include "workspace/templates.h"
 
 #include <QObject>
@@ -22,11 +23,13 @@ class NewDocumentCommands : public QObject
 {
     Q_OBJECT
 public:
-    // Fills the menus and binds the commands; `dialog` may be null until the new-file window exists.
+    // Fills the menus and binds the commands; the new-file window is made by `makeDialog` the first
+    // time "Nouveau..." needs it (no window at all when `makeDialog` is empty).
     NewDocumentCommands(AppContext &context, FileCommands &files, CommandSet &commands, TForm1 &window,
-                        TForm32 *dialog);
+                        std::function<TForm32 *()> makeDialog);
 
-    void setDialog(TForm32 *dialog);
+    // The new-file window, made now if it does not exist yet.
+    TForm32 *dialog();
     // The creation wizard; once given, the kind "Assistant" is offered in the menu and the dialog.
     void setWizard(std::function<void()> wizard);
 
@@ -48,7 +51,7 @@ private:
     FileCommands &m_files;
     CommandSet &m_commands;
     TForm1 &m_window;
-    TForm32 *m_dialog = nullptr;
+    OnFirstUse<TForm32> m_dialog;
     std::function<void()> m_wizard;
 };
 

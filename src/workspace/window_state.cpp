@@ -87,12 +87,13 @@ void WindowState::applyEditorSettings(Editor *editor)
         return;
     const SettingsKey &key = m_context.settings;
     const int size = key.read(QStringLiteral("ptaille")).toInt();
+    // The font first: the line-number margin is measured in it.
+    editor->setEditorFont(key.read(QStringLiteral("NPolice")), size);
     editor->setLineNumbersVisible(key.read(QStringLiteral("ligne")) != QLatin1String("0"));
     editor->setRightEdgeVisible(key.read(QStringLiteral("ligneV")) != QLatin1String("0"));
     const QString tab = key.read(QStringLiteral("tabulation"));
     if (!tab.isEmpty())
         editor->setTabWidth(tab.toInt());
-    editor->setEditorFont(key.read(QStringLiteral("NPolice")), size);
     // The highlighter ("cc") follows, with the editor's font.
     if (editor == m_window.documents().activeEditor())
         m_window.detectLanguageMode();
@@ -138,9 +139,24 @@ void WindowState::applyMenuStyle(const QString &value)
         return;
     m_menuStyle = style;
     m_menuStyleApplied = true;
-    QStyle *drawing = style == QLatin1String("xp") ? XpMenuStyle::instance() : QApplication::style();
-    m_window.menuBar()->setStyle(drawing);
-    for (QMenu *menu : m_window.findChildren<QMenu *>())
+    m_window.menuBar()->setStyle(menuDrawing());
+    styleMenus(&m_window);
+}
+
+QStyle *WindowState::menuDrawing() const
+{
+    return m_menuStyle == QLatin1String("xp") ? XpMenuStyle::instance() : QApplication::style();
+}
+
+void WindowState::styleMenus(QWidget *made) const
+{
+    // Until the window options are applied, every menu keeps the application's style anyway.
+    if (!made || !m_menuStyleApplied)
+        return;
+    QStyle *drawing = menuDrawing();
+    if (auto *menu = qobject_cast<QMenu *>(made))
+        menu->setStyle(drawing);
+    for (QMenu *menu : made->findChildren<QMenu *>())
         menu->setStyle(drawing);
 }
 

@@ -7,6 +7,8 @@
 #include <QObject>
 
 class QAction;
+class QStyle;
+class QWidget;
 
 namespace kestrava {
 
@@ -36,6 +38,9 @@ public:
     void chooseTabStyle(const QString &style); // "1", "2", "3"
     void chooseMenuStyle(const QString &style); // "std", "xp"
     void toggleSidePanel();
+    // Gives the menus inside `made` (and `made` itself when it is a menu) the menu style chosen for the
+    // window: for a dialog or list made after the style was applied.
+    void styleMenus(QWidget *made) const;
 
     bool isFullScreenMode() const { return m_fullScreen; }
     QString tabStyle() const { return m_tabStyle; }
@@ -44,6 +49,7 @@ public:
 private:
     void applyFullScreen(const QString &value);
     void applyMenuStyle(const QString &value);
+    QStyle *menuDrawing() const;
     void applyTabStyle(const QString &value);
     void setChecked(const char *action, bool checked);
     void refreshExplorerHint();

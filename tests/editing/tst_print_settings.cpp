@@ -31,7 +31,7 @@ private:
     std::unique_ptr<test::Workbench> m_bench;
     PdfPrinting *m_printer = nullptr;
 
-    TForm18 *dialog() const { return m_bench->window->findChild<TForm18 *>("Form18"); }
+    TForm18 *dialog() const { return m_bench->window->findChild<PrintCommands *>("printCommands")->dialog(); }
     Editor *editor() const { return m_bench->window->documents().activeEditor(); }
     QTextCharFormat formatAt(int position) const
     {

@@ -3,6 +3,7 @@
 // nothing.
 
 #include "generators/colour_dialog.h"
+#include "insertion/code_toolbar.h"
 #include "workbench.h"
 
 #include <QLabel>
@@ -19,7 +20,7 @@ private slots:
     void chooserAnswers()
     {
         test::Workbench bench;
-        auto *dialog = bench.window->findChild<TForm39 *>(QStringLiteral("Form39"));
+        TForm39 *dialog = bench.window->findChild<CodeToolbar *>(QStringLiteral("codeToolbar"))->colourDialog();
         QVERIFY(dialog);
         QVERIFY(dialog->SpeedButton1->isEnabled());
 

@@ -51,8 +51,13 @@ private slots:
         QVERIFY(fixture.buttons);
         QVERIFY(fixture.bar);
         QCOMPARE(fixture.bar, fixture.buttons->bar());
-        QVERIFY(fixture.bench.window->findChild<TForm25 *>(QStringLiteral("Form25")));
-        QVERIFY(fixture.bench.window->findChild<TForm26 *>(QStringLiteral("Form26")));
+        // The dialogs come the first time they are needed; the list edits through the same editor.
+        QVERIFY(!fixture.bench.window->findChild<TForm25 *>(QStringLiteral("Form25")));
+        QVERIFY(!fixture.bench.window->findChild<TForm26 *>(QStringLiteral("Form26")));
+        TForm26 *list = fixture.buttons->listDialog();
+        QVERIFY(list);
+        QCOMPARE(fixture.bench.window->findChild<TForm25 *>(QStringLiteral("Form25")), fixture.buttons->editorDialog());
+        QCOMPARE(fixture.buttons->listDialog(), list);
         QCOMPARE(fixture.buttons->store().iniPath(),
             fixture.bench.home.configHome() + QStringLiteral("/Kestrava/Kestrava.ini"));
     }

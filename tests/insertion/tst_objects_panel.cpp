@@ -107,6 +107,9 @@ private slots:
             "SSI", "VBScript" };
         QCOMPARE(typeEntries(), builtIn);
         QVERIFY(list("lasp")->isVisible()); // before any entry is clicked
+        // Only the list on show is made at start; each of the others comes when first chosen.
+        QCOMPARE(panel->lists->count(), 1);
+        QVERIFY(!panel->objet && !panel->bpers && !list("comp"));
         QVERIFY(!panel->SpeedButton136->isEnabled());
         QVERIFY(!panel->SpeedButton135->isEnabled());
 
@@ -257,7 +260,7 @@ private slots:
         QCOMPARE(userLists().read("MesBalises"), std::optional<QStringList>(QStringList { "<zz>", "<aa>", "<Mm>" }));
         QCOMPARE(typeEntries().last(), QStringLiteral("MesBalises"));
         QCOMPARE(typeEntries().indexOf("MesBalises"), 12);
-        QVERIFY(panel->Form30->nom->text().isEmpty() && panel->Form30->templat->count() == 0);
+        QVERIFY(panel->userListDialog()->nom->text().isEmpty() && panel->userListDialog()->templat->count() == 0);
 
         clickType("Java");
         clickType("MesBalises");
@@ -373,8 +376,8 @@ private slots:
             return form->result();
         });
         panel->SpeedButton134->click();
-        QVERIFY(!panel->Form30->isVisible());
-        QVERIFY(panel->Form30->nom->text().isEmpty());
+        QVERIFY(!panel->userListDialog()->isVisible());
+        QVERIFY(panel->userListDialog()->nom->text().isEmpty());
         QVERIFY(!userLists().exists("Essai"));
     }
 

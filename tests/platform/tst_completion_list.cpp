@@ -111,6 +111,30 @@ private slots:
         QCOMPARE(fixture.editor.text(), QString("</tx\n"));
     }
 
+    void entriesFromASourceAreWorkedOutOnceWhenFirstNeeded()
+    {
+        Fixture fixture({}, QStringLiteral("<"));
+        int asked = 0;
+        fixture.list.setEntrySource([&] {
+            ++asked;
+            return tags();
+        });
+        QTest::keyClicks(&fixture.editor, "x");
+        QCOMPARE(asked, 0); // no trigger typed: the list was never needed
+        QTest::keyClicks(&fixture.editor, "<ta");
+        QCOMPARE(asked, 1);
+        QCOMPARE(fixture.list.shownEntries(), (QList<CompletionEntry> { { "<table>", "<table>" } }));
+        QTest::keyClick(&fixture.editor, Qt::Key_Escape);
+        QTest::keyClicks(&fixture.editor, " <");
+        QCOMPARE(fixture.list.shownEntries(), tags());
+        QCOMPARE(fixture.list.entries(), tags());
+        QCOMPARE(asked, 1);
+        // Entries given afterwards replace the source for good.
+        fixture.list.setEntries(functions());
+        QCOMPARE(fixture.list.entries(), functions());
+        QCOMPARE(asked, 1);
+    }
+
     void escapeLeavesTheTyping()
     {
         Fixture fixture(tags(), QStringLiteral("<"));

@@ -172,6 +172,24 @@ private slots:
         QCOMPARE(editor.caretColumn(), 6);
     }
 
+    void lineNumberMarginFollowsFontAndLineCount()
+    {
+        Editor editor;
+        editor.show();
+        // Measured when shown, although no font was chosen for the editor.
+        const int shown = editor.marginWidth(0);
+        QVERIFY(shown > 0);
+        editor.setEditorFont(QString(), std::max(editor.editorFont().pointSize(), 8) * 2);
+        const int larger = editor.marginWidth(0);
+        QVERIFY(larger > shown);
+        editor.setText(QString(10000, QLatin1Char('\n'))); // five digits of line numbers
+        QVERIFY(editor.marginWidth(0) > larger);
+        editor.setLineNumbersVisible(false);
+        QCOMPARE(editor.marginWidth(0), 0);
+        editor.setLineNumbersVisible(true);
+        QVERIFY(editor.marginWidth(0) > larger);
+    }
+
 private:
     QTemporaryDir m_dir;
 };

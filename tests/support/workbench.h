@@ -1,6 +1,7 @@
 #pragma once
-// A main window over a private home and scripted prompts, with the windows start-up creates: what a
-// window test needs to drive Kestrava through its objectNames.
+// A main window over a private home and scripted prompts, with the windows start-up prepares: what a
+// window test needs to drive Kestrava through its objectNames. A dialog is made on first use, so a
+// test reaches it through the accessor of the collaborator that shows it (searchDialog(), ...).
 
 #include "platform/scripted_prompts.h"
 #include "test_home.h"

@@ -296,6 +296,23 @@ private slots:
         QCOMPARE(fixture.styleSize(5), 11);
     }
 
+    void aDocumentInTheBackgroundFollowsAFontChange()
+    {
+        Fixture fixture;
+        fixture.support.applyFont(QFont(QStringLiteral("DejaVu Serif"), 15));
+        Editor background;
+        fixture.support.detect(&background, QStringLiteral("/b.php"), true);
+        fixture.support.detect(&fixture.editor, QStringLiteral("/a.sql"), true);
+        // The font changes while the SQL document is the active one.
+        fixture.support.applyFont(QFont(QStringLiteral("DejaVu Serif"), 11));
+        QCOMPARE(fixture.styleSize(5), 11);
+        QCOMPARE(int(background.SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE, 121)), 11);
+        // A highlighter first used after the change has the new font too.
+        fixture.support.detect(&fixture.editor, QStringLiteral("/a.css"), true);
+        for (int style : { 0, 1, 2 })
+            QCOMPARE(fixture.styleSize(style), 11);
+    }
+
     void colourSchemesReachTheEditors()
     {
         Fixture fixture;

@@ -426,7 +426,7 @@ private:
     DocumentSlots &documents() { return m_bench->window->documents(); }
     Editor *activeEditor() { return documents().activeEditor(); }
     QString path() { return documents().path(documents().activeSlot()); }
-    TForm32 *newFileDialog() { return m_bench->find<TForm32>("Form32"); }
+    TForm32 *newFileDialog() { return m_bench->find<NewDocumentCommands>("newDocuments")->dialog(); }
 
     void trigger(const QString &name)
     {
