@@ -98,10 +98,8 @@ void SingleInstance::acceptCopies()
             // The other copy has said all and gone (or the connection broke): this end closes too.
             if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
                 reader->setEnabled(false);
-                ::close(copy);
-                // No longer one of the connections release() cuts off.
-                reader->setParent(nullptr);
                 reader->deleteLater();
+                ::close(copy);
             }
         });
     }
@@ -110,12 +108,9 @@ void SingleInstance::acceptCopies()
 void SingleInstance::release()
 {
     if (m_server >= 0) {
-        // Copies still connected are cut off with the listening socket.
-        for (QSocketNotifier *notifier : findChildren<QSocketNotifier *>(Qt::FindDirectChildrenOnly)) {
-            ::close(int(notifier->socket()));
-            delete notifier;
-        }
+        delete m_listener;
         m_listener = nullptr;
+        ::close(m_server);
         m_server = -1;
         ::unlink(QFile::encodeName(m_socketPath).constData());
     }
