@@ -1,36 +1,13 @@
 #include "platform/single_instance.h"
 
-#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QLockFile>
-#include <QSocketNotifier>
-
-#include <cerrno>
-#include <cstring>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-// Plain Unix-domain sockets rather than QLocalServer: this is all Kestrava needs of a network, and
-// linking Qt's network module (with the Kerberos and proxy libraries it pulls in) costs every start.
 
 namespace kestrava {
 namespace {
-
 const QByteArray kActivate = QByteArrayLiteral("activate\n");
-
-bool socketAddress(const QString &path, sockaddr_un &address)
-{
-    const QByteArray encoded = QFile::encodeName(path);
-    std::memset(&address, 0, sizeof address);
-    if (encoded.isEmpty() || size_t(encoded.size()) >= sizeof address.sun_path)
-        return false;
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, encoded.constData(), size_t(encoded.size()));
-    return true;
 }
-
-} // namespace
 
 SingleInstance::SingleInstance(const QString &runtimeDir, QObject *parent)
     : QObject(parent),
@@ -39,10 +16,7 @@ SingleInstance::SingleInstance(const QString &runtimeDir, QObject *parent)
 {
 }
 
-SingleInstance::~SingleInstance()
-{
-    release();
-}
+SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::becomePrimary()
 {
@@ -54,88 +28,43 @@ bool SingleInstance::becomePrimary()
     m_lock = std::move(lock);
 
     // We hold the lock, so a socket file left behind belongs to a dead copy.
-    sockaddr_un address;
-    if (!socketAddress(m_socketPath, address))
-        return true;
-    ::unlink(address.sun_path);
-    const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (server < 0)
-        return true;
-    // The run-time folder is the user's alone; the socket is made so as well.
-    if (::bind(server, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
-        || ::chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(server, 8) != 0) {
-        ::close(server);
-        ::unlink(address.sun_path);
-        return true;
-    }
-    m_server = server;
-    m_listener = new QSocketNotifier(qintptr(server), QSocketNotifier::Read, this);
-    connect(m_listener, &QSocketNotifier::activated, this, &SingleInstance::acceptCopies);
-    return true;
-}
-
-void SingleInstance::acceptCopies()
-{
-    for (;;) {
-        const int copy = ::accept4(m_server, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (copy < 0) {
-            if (errno == EINTR)
-                continue;
-            return; // none left waiting
-        }
-        auto *reader = new QSocketNotifier(qintptr(copy), QSocketNotifier::Read, this);
-        auto received = std::make_shared<QByteArray>();
-        auto told = std::make_shared<bool>(false);
-        connect(reader, &QSocketNotifier::activated, this, [this, reader, copy, received, told] {
-            char buffer[256];
-            ssize_t got;
-            while ((got = ::read(copy, buffer, sizeof buffer)) > 0)
-                received->append(buffer, qsizetype(got));
-            if (!*told && received->contains(kActivate)) {
-                *told = true;
-                emit activationRequested();
-            }
-            // The other copy has said all and gone (or the connection broke): this end closes too.
-            if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
-                reader->setEnabled(false);
-                reader->deleteLater();
-                ::close(copy);
+    QLocalServer::removeServer(m_socketPath);
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (m_server->listen(m_socketPath)) {
+        connect(m_server, &QLocalServer::newConnection, this, [this] {
+            while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+                connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+                connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+                    if (socket->readAll().contains(kActivate))
+                        emit activationRequested();
+                });
             }
         });
     }
+    return true;
 }
 
 void SingleInstance::release()
 {
-    if (m_server >= 0) {
-        delete m_listener;
-        m_listener = nullptr;
-        ::close(m_server);
-        m_server = -1;
-        ::unlink(QFile::encodeName(m_socketPath).constData());
+    if (m_server) {
+        m_server->close();
+        QLocalServer::removeServer(m_socketPath);
     }
     m_lock.reset();
 }
 
 bool SingleInstance::signalPrimary(int timeoutMs) const
 {
-    sockaddr_un address;
-    if (!socketAddress(m_socketPath, address))
+    QLocalSocket socket;
+    socket.connectToServer(m_socketPath);
+    if (!socket.waitForConnected(timeoutMs))
         return false;
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket < 0)
-        return false;
-    // Connecting to a Unix-domain socket waits only while the running copy's queue is full, and
-    // writing while its buffer is: both give up after the timeout.
-    timeval timeout {};
-    timeout.tv_sec = timeoutMs / 1000;
-    timeout.tv_usec = (timeoutMs % 1000) * 1000;
-    ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-    bool written = ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
-    if (written)
-        written = ::send(socket, kActivate.constData(), size_t(kActivate.size()), MSG_NOSIGNAL)
-                  == ssize_t(kActivate.size());
-    ::close(socket);
+    socket.write(kActivate);
+    const bool written = socket.waitForBytesWritten(timeoutMs);
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(timeoutMs);
     return written;
 }
 

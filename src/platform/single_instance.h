@@ -1,14 +1,13 @@
 #pragma once
 // One running Kestrava per user: a lock file in the private run-time folder decides which process is the
-// first; a Unix-domain socket beside it, reachable by this user only, lets a second start wake the
-// running copy.
+// first; a local socket, reachable by this user only, lets a second start wake the running copy.
 
 #include <QObject>
 #include <QString>
 #include <memory>
 
+class QLocalServer;
 class QLockFile;
-class QSocketNotifier;
 
 namespace kestrava {
 
@@ -31,13 +30,10 @@ signals:
     void activationRequested();
 
 private:
-    void acceptCopies();
-
     QString m_lockPath;
     QString m_socketPath;
     std::unique_ptr<QLockFile> m_lock;
-    int m_server = -1; // the listening socket
-    QSocketNotifier *m_listener = nullptr;
+    QLocalServer *m_server = nullptr;
 };
 
 } // namespace kestrava
