@@ -375,4 +375,11 @@ void Editor::focusInEvent(QFocusEvent *event)
     QsciScintilla::focusInEvent(event);
 }
 
+// Without the focus the caret does not blink at all: nothing is left to stop later.
+void Editor::focusOutEvent(QFocusEvent *event)
+{
+    m_caretRest->stop();
+    QsciScintilla::focusOutEvent(event);
+}
+
 } // namespace kestrava

@@ -4,12 +4,10 @@
 
 #include <QEvent>
 #include <QMouseEvent>
-#include <QStackedLayout>
 #include <QStyle>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <QTabBar>
-#include <QVBoxLayout>
 
 namespace kestrava {
 namespace {
@@ -38,11 +36,8 @@ QStyleOptionTab tabOption(const QWidget *page, int sheet, int current, const QRe
 } // namespace
 
 DocumentPage::DocumentPage(QWidget *parent)
-    : QWidget(parent), m_frame(new QVBoxLayout(this)), m_sheets(new QStackedLayout), m_editor(new Editor(this))
+    : QWidget(parent), m_editor(new Editor(this))
 {
-    m_frame->setSpacing(0);
-    m_frame->addLayout(m_sheets);
-    m_sheets->addWidget(m_editor);
     layoutTabs();
 }
 
@@ -51,9 +46,8 @@ QWidget *DocumentPage::preview()
     if (!m_preview) {
         m_preview = new QWidget(this);
         m_preview->setObjectName(QStringLiteral("Apercu"));
-        m_sheets->addWidget(m_preview);
-        if (m_current != Apercu)
-            m_preview->hide();
+        m_preview->setGeometry(sheetRect());
+        m_preview->setVisible(m_current == Apercu);
     }
     return m_preview;
 }
@@ -83,7 +77,12 @@ void DocumentPage::setCurrentSheet(int sheet)
         return;
     }
     m_current = sheet;
-    m_sheets->setCurrentWidget(sheet == Edition ? static_cast<QWidget *>(m_editor) : preview());
+    QWidget *shown = sheet == Edition ? static_cast<QWidget *>(m_editor) : preview();
+    QWidget *hidden = sheet == Edition ? m_preview : static_cast<QWidget *>(m_editor);
+    shown->setGeometry(sheetRect());
+    shown->show();
+    if (hidden)
+        hidden->hide();
     update(0, height() - m_barHeight, width(), m_barHeight);
     if (sheet == Edition)
         m_editor->setFocus();
@@ -106,7 +105,7 @@ void DocumentPage::layoutTabs()
         m_tabWidths[sheet] = size.width();
         m_barHeight = qMax(m_barHeight, size.height());
     }
-    m_frame->setContentsMargins(0, 0, 0, m_barHeight);
+    placeSheets();
     update();
 }
 
@@ -144,6 +143,27 @@ void DocumentPage::mousePressEvent(QMouseEvent *event)
         }
     }
     QWidget::mousePressEvent(event);
+}
+
+// The sheets are placed by hand rather than by layouts: a layout per document would post its own
+// relayout requests, which pile up in the event queue while many documents open at once.
+QRect DocumentPage::sheetRect() const
+{
+    return QRect(0, 0, width(), qMax(0, height() - m_barHeight));
+}
+
+void DocumentPage::placeSheets()
+{
+    const QRect area = sheetRect();
+    m_editor->setGeometry(area);
+    if (m_preview)
+        m_preview->setGeometry(area);
+}
+
+void DocumentPage::resizeEvent(QResizeEvent *event)
+{
+    placeSheets();
+    QWidget::resizeEvent(event);
 }
 
 void DocumentPage::changeEvent(QEvent *event)

@@ -8,8 +8,6 @@
 #include <QRect>
 #include <QWidget>
 
-class QStackedLayout;
-class QVBoxLayout;
 
 namespace kestrava {
 
@@ -43,12 +41,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void layoutTabs();
+    QRect sheetRect() const;
+    void placeSheets();
 
-    QVBoxLayout *m_frame;       // leaves the strip of inner tabs free along the bottom
-    QStackedLayout *m_sheets;
     Editor *m_editor;
     QWidget *m_preview = nullptr;
     int m_current = Edition;

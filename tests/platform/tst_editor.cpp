@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
 
 using namespace kestrava;
 
@@ -162,6 +164,32 @@ private slots:
         restore.dismiss();
         Editor::useFullAccessibility(false);
         QVERIFY(!QAccessible::queryAccessibleInterface(&before)->textInterface());
+    }
+
+    // The caret stops blinking a while after the last input; an editor that loses the focus has no
+    // caret to stop, and leaves no timer behind to wake the program later.
+    void onlyTheFocusedEditorWaitsToRestItsCaret()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *first = new Editor;
+        auto *second = new Editor;
+        layout->addWidget(first);
+        layout->addWidget(second);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        const auto resting = [](Editor *editor) {
+            QTimer *rest = editor->findChild<QTimer *>();
+            return rest && rest->isActive();
+        };
+        first->setFocus();
+        QTRY_VERIFY(first->hasFocus());
+        QVERIFY(resting(first));
+        second->setFocus();
+        QTRY_VERIFY(second->hasFocus());
+        QVERIFY(resting(second));
+        QVERIFY(!resting(first));
     }
 
     void caretColumnCountsCharacters()
