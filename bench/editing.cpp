@@ -38,7 +38,8 @@ constexpr int kOccurrences = 100000;
 constexpr qsizetype kPageSize = 10 * 1000 * 1000;
 constexpr int kReplacePairs = 5;
 constexpr qsizetype kSelectionLength = 299999;
-constexpr int kTransformPairs = 7;
+// Each command is a few milliseconds: enough pairs that the slowest command's median is not a noisy one.
+constexpr int kTransformPairs = 15;
 
 
 QByteArray documentText(QsciScintilla *editor)
