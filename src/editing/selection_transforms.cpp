@@ -211,7 +211,23 @@ void appendSortKey(QByteArrayView line, const FoldedTable &table, std::string &k
         std::memcpy(out + used, bytes, count);
         used += count;
     };
+    constexpr quint64 high = 0x8080808080808080ULL;
     for (qsizetype i = 0; i < size;) {
+        if (i + 8 <= size) {
+            // Eight ASCII bytes at once: those from 'A' to 'Z' get their 0x20 bit (no byte carries
+            // into the next, all being below 0x80).
+            quint64 word;
+            std::memcpy(&word, in + i, 8);
+            if ((word & high) == 0) {
+                const quint64 fromA = (word + 0x3F3F3F3F3F3F3F3FULL) & high;
+                const quint64 pastZ = (word + 0x2525252525252525ULL) & high;
+                word |= (fromA & ~pastZ) >> 2;
+                std::memcpy(out + used, &word, 8);
+                used += 8;
+                i += 8;
+                continue;
+            }
+        }
         const uchar byte = in[i];
         if (byte < 0x80) {
             out[used++] = char(table.ascii[byte]);

@@ -104,6 +104,13 @@ private slots:
         QTest::newRow("a character folding to many letters")
             << QStringLiteral("\uFDFAz\nb\nA") << ListKind::Bullets << true
             << QStringLiteral("<ul>\r\n\t<li>A</li>\r\n\t<li>b</li>\r\n\t<li>\uFDFAz</li>\r\n</ul>\r\n");
+        // Letters fold eight at a time; the signs beside "A"-"Z" and "a"-"z" ("@", "[", "`", "{") stay.
+        QTest::newRow("runs of capitals and the signs beside them")
+            << "aaaaaaa`1\nAAAAAAA@2\naaaaaaa{1x\nAAAAAAA[2x\nAAAAAAAAb\naaaaaaaaa\nzzzzzzzza\nZZZZZZZZb"
+            << ListKind::Bullets << true
+            << "<ul>\r\n\t<li>AAAAAAA@2</li>\r\n\t<li>AAAAAAA[2x</li>\r\n\t<li>aaaaaaa`1</li>\r\n"
+               "\t<li>aaaaaaaaa</li>\r\n\t<li>AAAAAAAAb</li>\r\n\t<li>aaaaaaa{1x</li>\r\n"
+               "\t<li>zzzzzzzza</li>\r\n\t<li>ZZZZZZZZb</li>\r\n</ul>\r\n";
         // "ŉ" sorts as "ʼn": its key takes more bytes than the character, many times over in a line.
         QTest::newRow("letters whose keys outgrow them")
             << QStringLiteral("ŉŉŉŉŉŉŉŉŉŉŉŉb\nŉa\nz") << ListKind::Bullets << true
