@@ -21,14 +21,6 @@
 namespace kestrava {
 namespace {
 
-// A dialog made after start-up takes the menu style chosen for the main window.
-template <typename T>
-T *adopted(TForm1 &main, T *made)
-{
-    main.state().styleMenus(made);
-    return made;
-}
-
 struct WindowStep
 {
     const char *name;
@@ -42,7 +34,7 @@ constexpr WindowStep kWindows[] = {
     {"TForm2",
      [](TForm1 &main) {
          main.setAboutBox(
-             [&main] { return adopted(main, new TForm2(paths::settingsFile(), main.context().dataDir, &main)); });
+             [&main] { return main.state().adopt(new TForm2(paths::settingsFile(), main.context().dataDir, &main)); });
      }},
     {"TForm18", [](TForm1 &main) { new PrintCommands(main); }},
     // The go-to-line, search and replace dialogs TForm19, TForm21 and TForm23, with their commands and
@@ -59,15 +51,15 @@ constexpr WindowStep kWindows[] = {
     {"TForm32",
      [](TForm1 &main) {
          new NewDocumentCommands(main.context(), main.files(), main.commands(), main,
-                                 [&main] { return adopted(main, new TForm32(main.context(), &main)); });
+                                 [&main] { return main.state().adopt(new TForm32(main.context(), &main)); });
      }},
     {"TForm33",
      [](TForm1 &main) {
          main.setDocumentList(
-             [&main] { return adopted(main, new TForm33(main.documents(), main.closing(), &main)); });
+             [&main] { return main.state().adopt(new TForm33(main.documents(), main.closing(), &main)); });
      }},
     // The date and time dialog, with the editing commands that show it and the clipboard history.
-    {"TForm34", [](TForm1 &main) { new EditCommands(main, [&main] { return adopted(main, new TForm34(&main)); }); }},
+    {"TForm34", [](TForm1 &main) { new EditCommands(main, [&main] { return main.state().adopt(new TForm34(&main)); }); }},
     // The colour picker, with the code toolbar that uses it; the toolbar's start-up step runs here.
     {"TForm39",
      [](TForm1 &main) {
@@ -77,7 +69,7 @@ constexpr WindowStep kWindows[] = {
              colours->setSystemChooser([&main](QWidget *parent, const QColor &initial) {
                  return main.context().prompts.colour(parent, initial);
              });
-             return adopted(main, colours);
+             return main.state().adopt(colours);
          });
          toolbar->startUp();
      }},

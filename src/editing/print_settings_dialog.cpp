@@ -250,11 +250,7 @@ void TForm18::keyReleaseEvent(QKeyEvent *event)
 }
 
 PrintCommands::PrintCommands(TForm1 &window)
-    : QObject(&window), m_dialog([&window] {
-          auto *dialog = new TForm18(window);
-          window.state().styleMenus(dialog);
-          return dialog;
-      })
+    : QObject(&window), m_dialog([&window] { return window.state().adopt(new TForm18(window)); })
 {
     setObjectName(QStringLiteral("printCommands"));
     window.commands().bind(QStringLiteral("Imprimer1"), [this] { dialog()->Imprimer1Click(); });

@@ -51,14 +51,10 @@ void moveStartPoint(Editor *editor, const search::Options &options)
 SearchCommands::SearchCommands(TForm1 &window) : QObject(&window), m_window(window)
 {
     setObjectName(QStringLiteral("searchCommands"));
-    const auto adopted = [&window](auto *made) {
-        window.state().styleMenus(made);
-        return made;
-    };
-    m_line = OnFirstUse<TForm19>([adopted, &window] { return adopted(new TForm19(&window)); });
+    m_line = OnFirstUse<TForm19>([&window] { return window.state().adopt(new TForm19(&window)); });
     m_search = OnFirstUse<TForm21>(
-        [adopted, &window] { return adopted(new TForm21(window.context().prompts, &window)); });
-    m_replace = OnFirstUse<TForm23>([adopted, &window] { return adopted(new TForm23(&window)); });
+        [&window] { return window.state().adopt(new TForm21(window.context().prompts, &window)); });
+    m_replace = OnFirstUse<TForm23>([&window] { return window.state().adopt(new TForm23(&window)); });
     CommandSet &commands = window.commands();
     commands.bind(QStringLiteral("Chercher1"), [this] { Chercher1Click(); });
     commands.bind(QStringLiteral("SpeedButton84"), [this] { Chercher1Click(); });

@@ -19,14 +19,12 @@ CustomButtonCommands::CustomButtonCommands(TForm1 &window) : QObject(&window), m
     // Not on screen until its page takes it in.
     m_bar->hide();
     m_editor = OnFirstUse<TForm25>([this] {
-        auto *editor = new TForm25(store(), m_window.context().prompts, &m_window);
-        m_window.state().styleMenus(editor);
+        auto *editor = m_window.state().adopt(new TForm25(store(), m_window.context().prompts, &m_window));
         connect(editor, &TForm25::closed, this, &CustomButtonCommands::loadButtons);
         return editor;
     });
     m_list = OnFirstUse<TForm26>([this] {
-        auto *list = new TForm26(store(), m_window.context().prompts, editorDialog(), &m_window);
-        m_window.state().styleMenus(list);
+        auto *list = m_window.state().adopt(new TForm26(store(), m_window.context().prompts, editorDialog(), &m_window));
         connect(list, &TForm26::closed, this, &CustomButtonCommands::loadButtons);
         return list;
     });

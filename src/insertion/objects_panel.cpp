@@ -54,8 +54,7 @@ ObjectsPanel::ObjectsPanel(AppContext &context, TForm1 &window)
 {
     setObjectName(QStringLiteral("ObjectsPanel"));
     m_userListDialog = OnFirstUse<TForm30>([this] {
-        auto *dialog = new TForm30(m_context.prompts, m_userLists, &m_window);
-        m_window.state().styleMenus(dialog);
+        auto *dialog = m_window.state().adopt(new TForm30(m_context.prompts, m_userLists, &m_window));
         connect(dialog, &TForm30::saveTried, this, &ObjectsPanel::fillType);
         return dialog;
     });

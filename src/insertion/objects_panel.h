@@ -8,7 +8,6 @@
 #include "workspace/app_context.h"
 #include "workspace/on_first_use.h"
 
-#include <QHash>
 #include <QObject>
 #include <QStringList>
 

@@ -41,6 +41,13 @@ public:
     // Gives the menus inside `made` (and `made` itself when it is a menu) the menu style chosen for the
     // window: for a dialog or list made after the style was applied.
     void styleMenus(QWidget *made) const;
+    // `made`, its menus styled as above: how a dialog or list made after start-up joins the window.
+    template <typename T>
+    T *adopt(T *made) const
+    {
+        styleMenus(made);
+        return made;
+    }
 
     bool isFullScreenMode() const { return m_fullScreen; }
     QString tabStyle() const { return m_tabStyle; }
