@@ -59,8 +59,6 @@ public:
     void setDocumentList(std::function<TForm33 *()> make) { m_documentList = OnFirstUse<TForm33>(std::move(make)); }
     TForm2 *aboutBox() { return m_about.get(); }
     TForm33 *documentList() { return m_documentList.get(); }
-    // The list of open documents if it was made: there is nothing to refresh in a list never made.
-    TForm33 *madeDocumentList() const { return m_documentList.made(); }
 
     AppContext &context() { return m_context; }
     DocumentSlots &documents() { return *m_slots; }

@@ -3,7 +3,6 @@
 #include "platform/editor.h"
 #include "platform/prompt_service.h"
 #include "workspace/command_set.h"
-#include "workspace/document_list_dialog.h"
 #include "workspace/document_slots.h"
 #include "workspace/file_commands.h"
 #include "workspace/main_window.h"
@@ -87,23 +86,15 @@ void NewDocumentCommands::fillKindMenu()
     menu->addAction(m_commands.action(QStringLiteral("Autres1")));
 }
 
-void NewDocumentCommands::refreshDocumentList()
-{
-    if (TForm33 *list = m_window.madeDocumentList())
-        list->refresh();
-}
-
 int NewDocumentCommands::newDocument(const DocumentKind &kind)
 {
     if (kind.opensWizard()) {
         if (m_wizard)
             m_wizard();
-        refreshDocumentList();
         return 0;
     }
     const int slot = m_files.newDocument(QString::fromUtf8(kind.documentName), QString::fromUtf8(kind.templateWord),
                                          QString::fromUtf8(kind.defaultText));
-    refreshDocumentList();
     return slot;
 }
 
@@ -128,7 +119,6 @@ void NewDocumentCommands::Nouveau1Click()
     if (!shown)
         return;
     m_context.prompts.runDialog(shown);
-    refreshDocumentList();
 }
 
 void NewDocumentCommands::SpeedButton1Click()
@@ -156,7 +146,6 @@ void NewDocumentCommands::Autres1Click()
     if (!extension || extension->isEmpty())
         return;
     m_files.newDocument(QStringLiteral("Sans Titre.") + *extension, QString(), QString());
-    refreshDocumentList();
 }
 
 } // namespace kestrava

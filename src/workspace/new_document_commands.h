@@ -45,7 +45,6 @@ public:
 
 private:
     void fillKindMenu();
-    void refreshDocumentList();
 
     AppContext &m_context;
     FileCommands &m_files;
