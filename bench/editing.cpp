@@ -250,23 +250,13 @@ try {
     bare.resize(editor->size());
     bare.show();
 
-    std::vector<double> ours, yardstick, ratios;
-    for (int pair = 0; pair < kReplacePairs; ++pair) {
-        double kestrava, plain;
-        if (pair % 2 == 0) {
-            kestrava = replaceInKestrava(window, prompts, page, expected);
-            plain = replaceInBare(&bare, page, expected);
-        } else {
-            plain = replaceInBare(&bare, page, expected);
-            kestrava = replaceInKestrava(window, prompts, page, expected);
-        }
-        ours.push_back(kestrava);
-        yardstick.push_back(plain);
-        ratios.push_back(kestrava / plain);
-        std::cerr << "editing: replace pair " << pair + 1 << ": Kestrava " << kestrava * 1000 << " ms, QScintilla loop "
-                  << plain * 1000 << " ms\n";
-    }
-    printFigure("replace_all_ratio", median(ratios), "<=2");
+    const PairedTimes times = timePairs(
+        kReplacePairs, [&] { return replaceInKestrava(window, prompts, page, expected); },
+        [&] { return replaceInBare(&bare, page, expected); });
+    for (size_t pair = 0; pair < times.ours.size(); ++pair)
+        std::cerr << "editing: replace pair " << pair + 1 << ": Kestrava " << times.ours[pair] * 1000
+                  << " ms, QScintilla loop " << times.yardstick[pair] * 1000 << " ms\n";
+    printFigure("replace_all_ratio", median(times.ratios), "<=2");
     loadText(&bare, QByteArray());
     loadText(editor, QByteArray());
     }
@@ -285,23 +275,11 @@ try {
         if (!window.commands().action(command))
             throw std::runtime_error("no command " + command.toStdString());
         timeCommand(window, command, bytes);  // warm-up
-        std::vector<double> commandRatios, commandTimes, setTimes;
-        for (int pair = 0; pair < kTransformPairs; ++pair) {
-            double kestrava, plain;
-            if (pair % 2 == 0) {
-                kestrava = timeCommand(window, command, bytes);
-                plain = timeSetText(window, text);
-            } else {
-                plain = timeSetText(window, text);
-                kestrava = timeCommand(window, command, bytes);
-            }
-            commandRatios.push_back(kestrava / plain);
-            commandTimes.push_back(kestrava);
-            setTimes.push_back(plain);
-        }
-        const double ratio = median(commandRatios);
-        std::cerr << "editing: " << command.toStdString() << " " << median(commandTimes) * 1000 << " ms, setting the text "
-                  << median(setTimes) * 1000 << " ms, ratio " << ratio << '\n';
+        const PairedTimes times = timePairs(
+            kTransformPairs, [&] { return timeCommand(window, command, bytes); }, [&] { return timeSetText(window, text); });
+        const double ratio = median(times.ratios);
+        std::cerr << "editing: " << command.toStdString() << " " << median(times.ours) * 1000
+                  << " ms, setting the text " << median(times.yardstick) * 1000 << " ms, ratio " << ratio << '\n';
         if (ratio > slowest) {
             slowest = ratio;
             slowestCommand = command;

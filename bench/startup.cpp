@@ -39,23 +39,10 @@ try {
         throw std::runtime_error("Kestrava's first run left no settings in " + settingsFile());
     timedRun(minimal);
 
-    std::vector<double> ratios, kestravaTimes, minimalTimes;
-    for (int pair = 0; pair < kPairs; ++pair) {
-        double a, b;
-        if (pair % 2 == 0) {
-            a = timedRun(kestrava);
-            b = timedRun(minimal);
-        } else {
-            b = timedRun(minimal);
-            a = timedRun(kestrava);
-        }
-        kestravaTimes.push_back(a);
-        minimalTimes.push_back(b);
-        ratios.push_back(a / b);
-    }
-    std::cerr << "startup: median Kestrava " << median(kestravaTimes) * 1000 << " ms, minimal editor "
-              << median(minimalTimes) * 1000 << " ms over " << kPairs << " pairs\n";
-    printFigure("startup_ratio", median(ratios), "<=1.5");
+    const PairedTimes times = timePairs(kPairs, [&] { return timedRun(kestrava); }, [&] { return timedRun(minimal); });
+    std::cerr << "startup: median Kestrava " << median(times.ours) * 1000 << " ms, minimal editor "
+              << median(times.yardstick) * 1000 << " ms over " << kPairs << " pairs\n";
+    printFigure("startup_ratio", median(times.ratios), "<=1.5");
     return 0;
 } catch (const std::exception &error) {
     std::cerr << "bench_startup: " << error.what() << '\n';

@@ -24,4 +24,32 @@ inline double median(std::vector<double> values)
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
+// Seconds of Kestrava and of its yardstick, pair by pair, and their ratios.
+struct PairedTimes
+{
+    std::vector<double> ours, yardstick, ratios;
+};
+
+// Times `ours` against `yardstick` (each returns its seconds) `pairs` times, the two taking turns at
+// running first so that a machine warming up or slowing down weighs on both sides alike.
+template <typename Ours, typename Yardstick>
+PairedTimes timePairs(int pairs, Ours &&ours, Yardstick &&yardstick)
+{
+    PairedTimes times;
+    for (int pair = 0; pair < pairs; ++pair) {
+        double mine, theirs;
+        if (pair % 2 == 0) {
+            mine = ours();
+            theirs = yardstick();
+        } else {
+            theirs = yardstick();
+            mine = ours();
+        }
+        times.ours.push_back(mine);
+        times.yardstick.push_back(theirs);
+        times.ratios.push_back(mine / theirs);
+    }
+    return times;
+}
+
 } // namespace kestrava::bench
