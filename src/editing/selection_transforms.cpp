@@ -168,7 +168,6 @@ struct FoldedKey
 struct FoldedTable
 {
     std::array<FoldedKey, kFoldedTable> latin;  // length 0: longer than 7 bytes, worked out when met
-    std::array<uchar, 128> ascii;
 };
 const FoldedTable &foldedTable()
 {
@@ -181,8 +180,6 @@ const FoldedTable &foldedTable()
                 std::memcpy(folded.latin[code].bytes, key.constData(), size_t(key.size()));
             }
         }
-        for (int byte = 0; byte < 128; ++byte)
-            folded.ascii[size_t(byte)] = uchar(byte >= 'A' && byte <= 'Z' ? byte + 32 : byte);
         return folded;
     }();
     return table;
@@ -230,7 +227,7 @@ void appendSortKey(QByteArrayView line, const FoldedTable &table, std::string &k
         }
         const uchar byte = in[i];
         if (byte < 0x80) {
-            out[used++] = char(table.ascii[byte]);
+            out[used++] = char(byte >= 'A' && byte <= 'Z' ? byte + 32 : byte);
             ++i;
             continue;
         }

@@ -1,8 +1,8 @@
 #pragma once
 // The open documents of the main window. Each document lives in a numbered slot: its path, its tab on
-// the document tab set `p` (a DocumentPage, with the inner "Edition" and "Aperçu" sheets), and its editor. Slot numbers
-// run from 1 in creation order and are never reused during a run; a closed slot keeps its number and
-// path but gives back its controls.
+// the document tab set `p` (a DocumentPage, with the inner "Edition" and "Aperçu" sheets), and its
+// editor. Slot numbers run from 1 in creation order and are never reused during a run; a closed slot
+// keeps its number but gives back its path and controls.
 
 #include "platform/text_file.h"
 

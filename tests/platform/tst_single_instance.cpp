@@ -5,6 +5,7 @@
 #include "platform/single_instance.h"
 #include "test_home.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -45,7 +46,8 @@ private slots:
         QVERIFY(second.signalPrimary());
         QVERIFY(second.signalPrimary());
         QTRY_COMPARE(woken.count(), 3);
-        QTest::qWait(50);
+        // All three messages are written: whatever else they could wake is already pending.
+        QCoreApplication::processEvents();
         QCOMPARE(woken.count(), 3);
     }
 
