@@ -3,10 +3,12 @@
 #include "app/first_run.h"
 #include "app/splash_window.h"
 #include "app/window_creation.h"
+#include "platform/font_warm_up.h"
 #include "platform/paths.h"
 #include "platform/prompt_service.h"
 #include "platform/resources.h"
 #include "platform/single_instance.h"
+#include "workspace/application_style.h"
 #include "workspace/main_window.h"
 
 #include <QApplication>
@@ -33,8 +35,11 @@ void connectHandOver(SingleInstance &instance, TForm1 &window)
 
 int runKestrava(int argc, char **argv)
 {
+    // The font configuration is read on another core while the application sets itself up.
+    FontWarmUp fonts;
     QApplication app(argc, argv);
     initResources();
+    ApplicationStyle::install();
     QApplication::setApplicationName(QStringLiteral("Kestrava"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kestrava"));
     QApplication::setDesktopFileName(QStringLiteral("kestrava"));
@@ -59,6 +64,8 @@ int runKestrava(int argc, char **argv)
     seedDefaults(settings);
     writeInstallEntries(settings, context.dataDir, QApplication::applicationFilePath());
 
+    // The splash's label is the first text measured.
+    fonts.wait();
     auto splash = std::make_unique<TForm5>(firstRun);
     splash->show();
     splash->repaint();

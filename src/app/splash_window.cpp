@@ -2,10 +2,15 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QProgressBar>
+#include <QResource>
 #include <QScreen>
+
+static void registerSplashResources()
+{
+    Q_INIT_RESOURCE(splash);
+}
 
 namespace kestrava {
 
@@ -23,7 +28,10 @@ TForm5::TForm5(bool firstRun, QWidget *parent)
     la = new QLabel(this);
     la->setObjectName(QStringLiteral("la"));
     la->setText(firstRun ? QStringLiteral("Première exécution") : QStringLiteral("Chargement..."));
-    la->setStyleSheet(QStringLiteral("color: #ffd700; background: transparent;"));
+    // Yellow on the picture: a label does not fill its background, so the picture shows through.
+    QPalette yellow = la->palette();
+    yellow.setColor(QPalette::WindowText, QColor(0xff, 0xd7, 0x00));
+    la->setPalette(yellow);
     la->adjustSize();
     // The label sits 14 pixels above the progress bar.
     la->move(275, pr->y() - 14 - la->height() / 2);
@@ -39,31 +47,34 @@ void TForm5::step()
 void TForm5::paintEvent(QPaintEvent *)
 {
     const qreal ratio = devicePixelRatioF();
-    if (m_picture.isNull() || m_picture.devicePixelRatio() != ratio) {
-        m_picture = QPixmap(size() * ratio);
-        m_picture.setDevicePixelRatio(ratio);
-        paintPicture();
+    if (m_pictureRatio != ratio) {
+        m_picture = picture(ratio);
+        m_pictureRatio = ratio;
     }
-    QPainter(this).drawPixmap(0, 0, m_picture);
+    QPainter painter(this);
+    if (!m_picture.isNull())
+        painter.drawPixmap(rect(), m_picture);
+    else
+        painter.fillRect(rect(), QColor(0x1d, 0x3b, 0x6e));
 }
 
-void TForm5::paintPicture()
+QPixmap TForm5::picture(qreal ratio)
 {
-    QPainter painter(&m_picture);
-    QLinearGradient sky(0, 0, 0, height());
-    sky.setColorAt(0, QColor(0x1d, 0x3b, 0x6e));
-    sky.setColorAt(1, QColor(0x0b, 0x17, 0x2e));
-    painter.fillRect(rect(), sky);
-    painter.setPen(Qt::white);
-    QFont title = font();
-    title.setPointSize(28);
-    painter.setFont(title);
-    painter.drawText(QRect(24, 40, width() - 48, 60), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Kestrava"));
-    QFont subtitle = font();
-    subtitle.setPointSize(11);
-    painter.setFont(subtitle);
-    painter.setPen(QColor(0xc8, 0xd6, 0xf0));
-    painter.drawText(QRect(26, 100, width() - 48, 24), Qt::AlignLeft, QStringLiteral("Éditeur de scripts et de pages web"));
+    registerSplashResources();
+    // The picture ships ready-made, at the window's size and twice it, as bare rows of 8-bit red,
+    // green and blue padded to 4 bytes: copied as it is, without any image reader.
+    const int scale = ratio > 1.25 ? 2 : 1;
+    const QResource resource(scale == 2 ? QStringLiteral(":/splash@2x.rgb") : QStringLiteral(":/splash.rgb"));
+    const QByteArray pixels = resource.uncompressedData();
+    const int width = 382 * scale;
+    const int height = 209 * scale;
+    const int rowBytes = (width * 3 + 3) / 4 * 4;
+    if (pixels.size() != qsizetype(rowBytes) * height)
+        return {};
+    QPixmap picture = QPixmap::fromImage(
+        QImage(reinterpret_cast<const uchar *>(pixels.constData()), width, height, rowBytes, QImage::Format_RGB888));
+    picture.setDevicePixelRatio(scale);
+    return picture;
 }
 
 } // namespace kestrava

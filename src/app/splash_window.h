@@ -18,6 +18,9 @@ public:
 
     void step();
 
+    // The sky and the two titles, for a screen of this pixel ratio; null if it cannot be read.
+    static QPixmap picture(qreal ratio);
+
     QLabel *la;
     QProgressBar *pr;
 
@@ -25,11 +28,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void paintPicture();
-
-    // The sky and the two titles do not change while the progress bar steps: drawn once, then copied
-    // at each repaint.
     QPixmap m_picture;
+    qreal m_pictureRatio = 0;
 };
 
 } // namespace kestrava

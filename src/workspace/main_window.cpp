@@ -12,6 +12,7 @@
 #include "workspace/document_list_dialog.h"
 #include "workspace/document_slots.h"
 #include "workspace/file_commands.h"
+#include "workspace/icon_on_first_use.h"
 #include "workspace/language_support.h"
 #include "workspace/recent_files.h"
 #include "platform/text_file.h"
@@ -28,7 +29,6 @@
 #include <QUrl>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QIconEngine>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -41,55 +41,6 @@
 #include <QVBoxLayout>
 
 namespace kestrava {
-namespace {
-
-// An icon read from its file the first time it is drawn or measured: reading Kestrava's SVG icon
-// loads the SVG support, which a desktop that never draws the window icon does not need.
-class IconOnFirstUse : public QIconEngine
-{
-public:
-    explicit IconOnFirstUse(QString path) : m_path(std::move(path)) { }
-
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().actualSize(size, mode, state);
-    }
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().pixmap(size, mode, state);
-    }
-    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
-    {
-        return icon().pixmap(size, scale, mode, state);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().availableSizes(mode, state);
-    }
-    // Asked as soon as the icon is set: answered without reading the file.
-    bool isNull() override { return !QFileInfo::exists(m_path); }
-    QIconEngine *clone() const override { return new IconOnFirstUse(m_path); }
-
-private:
-    const QIcon &icon()
-    {
-        if (!m_read) {
-            m_icon = QIcon(m_path);
-            m_read = true;
-        }
-        return m_icon;
-    }
-
-    QString m_path;
-    QIcon m_icon;
-    bool m_read = false;
-};
-
-} // namespace
 
 TForm1::TForm1(AppContext &context, int slotLimit, QWidget *parent) : QMainWindow(parent), m_context(context)
 {
@@ -100,7 +51,7 @@ TForm1::TForm1(AppContext &context, int slotLimit, QWidget *parent) : QMainWindo
     // else the copy in the resources, read when first drawn.
     QIcon icon = QIcon::fromTheme(QStringLiteral("kestrava"));
     if (icon.isNull())
-        icon = QIcon(new IconOnFirstUse(QStringLiteral(":/icons/kestrava.svg")));
+        icon = IconOnFirstUse::fromFile(QStringLiteral(":/icons/kestrava.svg"));
     setWindowIcon(icon);
     buildControls();
     m_slots = std::make_unique<DocumentSlots>(p, sb, slotLimit);

@@ -1,5 +1,7 @@
 #include "workspace/menu_style.h"
 
+#include "workspace/application_style.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPointer>
@@ -14,7 +16,7 @@ const QColor kFrame(0x31, 0x6a, 0xc5);
 const QColor kBorder(0x8a, 0x9b, 0xb8);
 } // namespace
 
-XpMenuStyle::XpMenuStyle() : QProxyStyle(QApplication::style()->name()) {}
+XpMenuStyle::XpMenuStyle() : QProxyStyle(ApplicationStyle::desktopStyleName()) {}
 
 XpMenuStyle *XpMenuStyle::instance()
 {

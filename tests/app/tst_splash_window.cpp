@@ -1,0 +1,93 @@
+// The splash window shows its ready-made picture (the sky and the titles) at the window's size, with
+// the yellow label over it; a damaged picture would leave a plain blue window instead.
+
+#include "app/splash_window.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QTest>
+
+using namespace kestrava;
+
+namespace {
+
+// Channels of two colours differ by at most `tolerance`.
+bool near(QColor a, QColor b, int tolerance = 6)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+        && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+int brightPixels(const QImage &image, const QRect &area)
+{
+    int bright = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            bright += qGray(image.pixel(x, y)) > 200;
+    }
+    return bright;
+}
+
+} // namespace
+
+class SplashWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsThePictureAndTheLabel_data()
+    {
+        QTest::addColumn<bool>("firstRun");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("first run") << true << QStringLiteral("Première exécution");
+        QTest::newRow("later runs") << false << QStringLiteral("Chargement...");
+    }
+
+    void showsThePictureAndTheLabel()
+    {
+        QFETCH(bool, firstRun);
+        QFETCH(QString, label);
+        TForm5 splash(firstRun);
+        QCOMPARE(splash.size(), QSize(382, 209));
+        QCOMPARE(splash.la->text(), label);
+        QCOMPARE(splash.la->palette().color(QPalette::WindowText), QColor(0xff, 0xd7, 0x00));
+        QVERIFY(!splash.la->autoFillBackground());
+        QCOMPARE(splash.pr->geometry(), QRect(275, 192, 100, 8));
+
+        const QImage shot = splash.grab().toImage();
+        QCOMPARE(shot.size(), QSize(382, 209));
+        // The sky runs from the top colour to the bottom one...
+        QVERIFY(near(shot.pixelColor(2, 2), QColor(0x1d, 0x3b, 0x6e)));
+        QVERIFY(near(shot.pixelColor(2, 206), QColor(0x0b, 0x17, 0x2e)));
+        // ...and the titles stand out on it: white "Kestrava", light subtitle, nothing in between.
+        QVERIFY(brightPixels(shot, QRect(24, 45, 200, 50)) > 300);
+        QVERIFY(brightPixels(shot, QRect(26, 100, 300, 20)) > 100);
+        QCOMPARE(brightPixels(shot, QRect(24, 130, 240, 40)), 0);
+    }
+
+    void denseScreensGetTheSharperPicture_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("scale");
+        QTest::newRow("1") << 1.0 << 1;
+        QTest::newRow("1.25") << 1.25 << 1;
+        QTest::newRow("1.5") << 1.5 << 2;
+        QTest::newRow("2") << 2.0 << 2;
+    }
+
+    void denseScreensGetTheSharperPicture()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(int, scale);
+        const QPixmap picture = TForm5::picture(ratio);
+        QCOMPARE(picture.size(), QSize(382, 209) * scale);
+        QCOMPARE(picture.devicePixelRatio(), qreal(scale));
+        const QImage image = picture.toImage();
+        QVERIFY(near(image.pixelColor(2, 2), QColor(0x1d, 0x3b, 0x6e)));
+        QVERIFY(near(image.pixelColor(2, image.height() - 3), QColor(0x0b, 0x17, 0x2e)));
+        QVERIFY(brightPixels(image, QRect(QPoint(24, 45) * scale, QSize(200, 50) * scale)) > 300 * scale * scale);
+    }
+};
+
+QTEST_MAIN(SplashWindowTest)
+#include "tst_splash_window.moc"
