@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
+#include <bit>
 #include <cstring>
+#include <memory>
 #include <vector>
+
+#include <QtEndian>
 
 namespace kestrava::transforms {
 namespace {
@@ -185,25 +188,88 @@ const FoldedTable &foldedTable()
     return table;
 }
 
-// Appends the line's sort key to `keys`: its characters folded, as UTF-8 (so that keys compare byte
-// by byte in the order of the characters' code points).
-void appendSortKey(QByteArrayView line, const FoldedTable &table, std::string &keys)
+// The sort keys of all lines, side by side in one buffer. Eight bytes past the last key are always
+// there to be written or read, so that keys are built and compared eight bytes at a time.
+class SortKeys
+{
+public:
+    explicit SortKeys(size_t expected)
+        : m_bytes(std::make_unique<char[]>(expected + kSlack)), m_capacity(expected + kSlack)
+    {
+    }
+
+    // Room for `count` more bytes (and the slack) after `used`; the buffer may move.
+    char *room(size_t used, size_t count)
+    {
+        if (used + count + kSlack > m_capacity) {
+            const size_t capacity = std::max(m_capacity * 2, used + count + kSlack);
+            auto bytes = std::make_unique<char[]>(capacity);
+            std::memcpy(bytes.get(), m_bytes.get(), used);
+            m_bytes = std::move(bytes);
+            m_capacity = capacity;
+        }
+        return m_bytes.get();
+    }
+    const char *data() const { return m_bytes.get(); }
+
+    static constexpr size_t kSlack = 8;
+
+private:
+    std::unique_ptr<char[]> m_bytes;
+    size_t m_capacity;
+};
+
+// Up to eight key bytes packed into one number, the first one highest; bytes past the key count as
+// zero. (The buffer's slack makes reading eight bytes safe.)
+quint64 packedKeyBytes(const char *key, size_t length)
+{
+    if (length == 0)
+        return 0;
+    quint64 bytes;
+    std::memcpy(&bytes, key, 8);
+    bytes = qFromBigEndian(bytes);
+    return length < 8 ? bytes & ~(~quint64(0) >> (8 * length)) : bytes;
+}
+
+// Orders two keys whose first `from` bytes are equal: the rest compared eight bytes at a time (the
+// buffer's slack makes reading past a key's end safe), then the shorter key first.
+int compareKeyTails(const char *a, size_t aLength, const char *b, size_t bLength, size_t from)
+{
+    const size_t common = std::min(aLength, bLength);
+    for (size_t at = from; at < common; at += 8) {
+        quint64 x;
+        quint64 y;
+        std::memcpy(&x, a + at, 8);
+        std::memcpy(&y, b + at, 8);
+        if (x == y)
+            continue;
+        x = qFromBigEndian(x);
+        y = qFromBigEndian(y);
+        if (common - at < 8) {
+            const quint64 kept = ~(~quint64(0) >> (8 * (common - at)));
+            x &= kept;
+            y &= kept;
+            if (x == y)
+                break;
+        }
+        return x < y ? -1 : 1;
+    }
+    return aLength < bLength ? -1 : aLength > bLength ? 1 : 0;
+}
+
+// Appends the line's sort key at `used`: its characters folded, as UTF-8 (so that keys compare byte
+// by byte in the order of the characters' code points). Returns the new end.
+size_t appendSortKey(QByteArrayView line, const FoldedTable &table, SortKeys &keys, size_t used)
 {
     const auto *in = reinterpret_cast<const uchar *>(line.data());
     const qsizetype size = line.size();
-    const size_t begin = keys.size();
-    // Most characters fold to no more bytes than they take; the rare others grow the key. Eight bytes
-    // to spare let a table key be written whole.
-    constexpr size_t kSpare = sizeof(FoldedKey::bytes);
-    keys.resize(begin + size_t(size) + kSpare);
-    char *out = keys.data() + begin;
-    size_t used = 0;
-    size_t room = size_t(size) + kSpare;
+    // Most characters fold to no more bytes than they take; the rare others ask for more room.
+    char *out = keys.room(used, size_t(size));
+    size_t limit = used + size_t(size);
     const auto append = [&](const char *bytes, size_t count, qsizetype bytesLeft) {
-        if (used + count + size_t(bytesLeft) + kSpare > room) {
-            room = used + count + size_t(bytesLeft) + kSpare;
-            keys.resize(begin + room);
-            out = keys.data() + begin;
+        if (used + count + size_t(bytesLeft) > limit) {
+            out = keys.room(used, count + size_t(bytesLeft));
+            limit = used + count + size_t(bytesLeft);
         }
         std::memcpy(out + used, bytes, count);
         used += count;
@@ -211,25 +277,35 @@ void appendSortKey(QByteArrayView line, const FoldedTable &table, std::string &k
     constexpr quint64 high = 0x8080808080808080ULL;
     for (qsizetype i = 0; i < size;) {
         if (i + 8 <= size) {
-            // Eight ASCII bytes at once: those from 'A' to 'Z' get their 0x20 bit (no byte carries
-            // into the next, all being below 0x80).
-            quint64 word;
-            std::memcpy(&word, in + i, 8);
-            if ((word & high) == 0) {
-                const quint64 fromA = (word + 0x3F3F3F3F3F3F3F3FULL) & high;
-                const quint64 pastZ = (word + 0x2525252525252525ULL) & high;
-                word |= (fromA & ~pastZ) >> 2;
-                std::memcpy(out + used, &word, 8);
-                used += 8;
-                i += 8;
+            // Eight bytes at once: those from 'A' to 'Z' get their 0x20 bit, and the ASCII bytes
+            // before the first other one are kept. (A byte of 0x80 or more may carry into the bytes
+            // after it, which are not kept.)
+            // The first byte is the lowest, whatever the machine.
+            const quint64 word = qFromLittleEndian<quint64>(in + i);
+            const quint64 fromA = (word + 0x3F3F3F3F3F3F3F3FULL) & high;
+            const quint64 pastZ = (word + 0x2525252525252525ULL) & high;
+            qToLittleEndian<quint64>(word | ((fromA & ~pastZ) >> 2), out + used);
+            const quint64 other = word & high;
+            const int ascii = other ? std::countr_zero(other) / 8 : 8;
+            used += size_t(ascii);
+            i += ascii;
+            if (ascii == 8)
                 continue;
-            }
-        }
-        const uchar byte = in[i];
-        if (byte < 0x80) {
-            out[used++] = char(byte >= 'A' && byte <= 'Z' ? byte + 32 : byte);
+        } else if (in[i] < 0x80) {
+            out[used++] = char(in[i] >= 'A' && in[i] <= 'Z' ? in[i] + 32 : in[i]);
             ++i;
             continue;
+        }
+        // Accented Latin letters take two bytes and have their key in the table: the common case,
+        // decoded here without the general checks.
+        if (in[i] >= 0xC2 && in[i] <= 0xDF && i + 1 < size && (in[i + 1] & 0xC0) == 0x80) {
+            const char32_t code = char32_t(in[i] & 0x1F) << 6 | (in[i + 1] & 0x3F);
+            if (code < kFoldedTable && table.latin[code].length && table.latin[code].length <= 2) {
+                std::memcpy(out + used, table.latin[code].bytes, sizeof(FoldedKey::bytes));
+                used += table.latin[code].length;
+                i += 2;
+                continue;
+            }
         }
         const Sequence sequence = decode(in + i, size - i);
         if (!sequence.length) {
@@ -241,8 +317,8 @@ void appendSortKey(QByteArrayView line, const FoldedTable &table, std::string &k
         i += sequence.length;
         const FoldedKey *key = sequence.code < kFoldedTable ? &table.latin[sequence.code] : nullptr;
         if (key && key->length && key->length <= sequence.length) {
-            // No longer than its character: the room left covers the eight bytes written.
-            std::memcpy(out + used, key->bytes, kSpare);
+            // No longer than its character: the room left and the slack cover the eight bytes.
+            std::memcpy(out + used, key->bytes, sizeof(key->bytes));
             used += key->length;
         } else if (key && key->length) {
             append(key->bytes, key->length, size - i);
@@ -251,7 +327,7 @@ void appendSortKey(QByteArrayView line, const FoldedTable &table, std::string &k
             append(key.constData(), size_t(key.size()), size - i);
         }
     }
-    keys.resize(begin + used);
+    return used;
 }
 
 } // namespace
@@ -320,38 +396,40 @@ void sortLines(QList<QByteArrayView> &lines)
 {
     // The order of a French dictionary whatever the desktop's locale: letters compared without their
     // accents and case, character by character (a shorter key first), ties kept in their order. The
-    // keys lie side by side in one buffer; each line is sorted by its place there, and by its first
-    // eight key bytes packed into one number, which settles most comparisons alone.
+    // keys lie side by side in one buffer; each line is sorted by its first sixteen key bytes packed
+    // into two numbers, which settle most comparisons alone, then by the rest of its key,
+    // keeping lines with equal keys in their order.
     const auto &table = foldedTable();
     struct Keyed
     {
-        quint64 head;
+        quint64 head[2];
         quint32 offset;
         quint32 length;
         qsizetype line;
     };
-    std::string keys;
     qsizetype bytes = 0;
     for (const QByteArrayView line : lines)
         bytes += line.size();
-    keys.reserve(size_t(bytes));
+    SortKeys keys{size_t(bytes)};
     std::vector<Keyed> keyed;
     keyed.reserve(size_t(lines.size()));
+    size_t used = 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const size_t offset = keys.size();
-        appendSortKey(lines[i], table, keys);
-        const size_t length = keys.size() - offset;
-        quint64 head = 0;
-        for (size_t k = 0; k < 8; ++k)
-            head = head << 8 | (k < length ? uchar(keys[offset + k]) : 0);
-        keyed.push_back({head, quint32(offset), quint32(length), i});
+        const size_t offset = used;
+        used = appendSortKey(lines[i], table, keys, used);
+        const size_t length = used - offset;
+        const char *key = keys.data() + offset;
+        const quint64 head = packedKeyBytes(key, length);
+        const quint64 next = length > 8 ? packedKeyBytes(key + 8, length - 8) : 0;
+        keyed.push_back({{head, next}, quint32(offset), quint32(length), i});
     }
     const char *all = keys.data();
     std::stable_sort(keyed.begin(), keyed.end(), [all](const Keyed &a, const Keyed &b) {
-        if (a.head != b.head)
-            return a.head < b.head;
-        const int order = std::memcmp(all + a.offset, all + b.offset, std::min(a.length, b.length));
-        return order != 0 ? order < 0 : a.length < b.length;
+        if (a.head[0] != b.head[0])
+            return a.head[0] < b.head[0];
+        if (a.head[1] != b.head[1])
+            return a.head[1] < b.head[1];
+        return compareKeyTails(all + a.offset, a.length, all + b.offset, b.length, 16) < 0;
     });
     const QList<QByteArrayView> original = lines;
     for (qsizetype i = 0; i < lines.size(); ++i)

@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
+#include <random>
+
 using namespace kestrava;
 using transforms::ListKind;
 
@@ -19,6 +22,30 @@ namespace {
 QByteArray u8(const QString &text)
 {
     return text.toUtf8();
+}
+
+// The documented order, worked out the slow, plain way: each character decoded (a byte that starts no
+// character counts as U+FFFD), stripped of its accents, case folded; keys compared byte by byte as
+// UTF-8, equal keys in their order.
+QList<QByteArrayView> referenceSort(const QList<QByteArrayView> &lines)
+{
+    QList<std::pair<QByteArray, qsizetype>> keyed;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString key;
+        for (const char32_t code : QString::fromUtf8(lines[i]).toUcs4()) {
+            QString plain;
+            for (const QChar c : QString::fromUcs4(&code, 1).normalized(QString::NormalizationForm_KD))
+                if (c.category() != QChar::Mark_NonSpacing)
+                    plain += c;
+            key += plain.toCaseFolded();
+        }
+        keyed.append({key.toUtf8(), i});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<QByteArrayView> sorted;
+    for (const auto &entry : keyed)
+        sorted.append(lines[entry.second]);
+    return sorted;
 }
 
 QStringList texts(const QList<QByteArrayView> &lines)
@@ -130,6 +157,34 @@ private slots:
         QFETCH(bool, sorted);
         QFETCH(QString, expected);
         QCOMPARE(transforms::toList(u8(selection), kind, sorted, "\r\n").value_or("none"), u8(expected));
+    }
+
+    // Lines built from pieces that meet every path of the key: ASCII runs longer and shorter than
+    // eight bytes, capitals, two-byte accented letters, longer characters, letters whose keys outgrow
+    // them, invalid bytes and NULs, and long shared starts (past the sixteen bytes packed for speed).
+    void sortMatchesThePlainOrderOnMixedLines()
+    {
+        const std::array<QByteArray, 16> pieces = { "pomme", "POMME", "pommé", "Pomme ", "é", "E", "Œuvre", "œuvre",
+            "zèbre", "\xC5\x89" /* ŉ */, "\xE2\x82\xAC" /* € */, "\xF0\x9F\x98\x80", "\xFF", QByteArray("a\0b", 3),
+            "abcdefghijklmnopqrstu", "ABCDEFGHIJKLMNOPQRSTU" };
+        std::mt19937 random(20261214);
+        QByteArray text;
+        for (int line = 0; line < 3000; ++line) {
+            for (int count = 1 + int(random() % 5); count > 0; --count)
+                text += pieces[random() % pieces.size()];
+            text += '\n';
+        }
+        QList<QByteArrayView> lines = transforms::splitLines(text);
+        const QList<QByteArrayView> expected = referenceSort(lines);
+        transforms::sortLines(lines);
+        QCOMPARE(lines.size(), expected.size());
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            // Views into the same text: equal lines must also be the same line (the order is stable).
+            if (lines[i].data() != expected[i].data())
+                QFAIL(qPrintable(QStringLiteral("line %1: \"%2\" where \"%3\" was expected")
+                                     .arg(i)
+                                     .arg(QString::fromUtf8(lines[i]), QString::fromUtf8(expected[i]))));
+        }
     }
 
     void listsJoinWithTheDocumentsLineEnding()
