@@ -1,8 +1,13 @@
 #include "platform/single_instance.h"
 
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace kestrava {
 namespace {
@@ -16,16 +21,28 @@ SingleInstance::SingleInstance(const QString &runtimeDir, QObject *parent)
 {
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    release();
+}
 
 bool SingleInstance::becomePrimary()
 {
-    auto lock = std::make_unique<QLockFile>(m_lockPath);
-    // A lock left by a process that no longer exists is taken over by tryLock itself.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
-        return false;
-    m_lock = std::move(lock);
+    if (m_lock >= 0)
+        return true;
+    // The lock belongs to the open file: the system drops it when the process ends, however it ends,
+    // so there is never a stale lock to judge. The file itself stays: removing it could let two copies
+    // lock two different files of the same name.
+    const int lock = ::open(QFile::encodeName(m_lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock < 0)
+        return true;
+    if (::flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(lock);
+        // Without a lock of its own, the socket may be another copy's: left alone.
+        return !held;
+    }
+    m_lock = lock;
 
     // We hold the lock, so a socket file left behind belongs to a dead copy.
     QLocalServer::removeServer(m_socketPath);
@@ -50,8 +67,13 @@ void SingleInstance::release()
     if (m_server) {
         m_server->close();
         QLocalServer::removeServer(m_socketPath);
+        delete m_server;
+        m_server = nullptr;
     }
-    m_lock.reset();
+    if (m_lock >= 0) {
+        ::close(m_lock);
+        m_lock = -1;
+    }
 }
 
 bool SingleInstance::signalPrimary(int timeoutMs) const

@@ -1,13 +1,12 @@
 #pragma once
 // One running Kestrava per user: a lock file in the private run-time folder decides which process is the
-// first; a local socket, reachable by this user only, lets a second start wake the running copy.
+// first (a lock the system holds for the process, so a copy that dies gives it back at once); a local
+// socket, reachable by this user only, lets a second start wake the running copy.
 
 #include <QObject>
 #include <QString>
-#include <memory>
 
 class QLocalServer;
-class QLockFile;
 
 namespace kestrava {
 
@@ -18,7 +17,10 @@ public:
     explicit SingleInstance(const QString &runtimeDir, QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    // Takes the lock and starts listening; false when another copy holds it.
+    // Takes the lock and starts listening; false when another copy holds it. A lock that cannot be
+    // taken at all (an unusable run-time folder) does not keep Kestrava from starting: it then runs
+    // as the first copy, without being reachable by later ones. Asked again once it holds the lock,
+    // it stays the first copy.
     bool becomePrimary();
     // From a second copy: asks the running one to restore and activate itself. False when it cannot be
     // reached (the hand-over value is then picked up at its next activation).
@@ -32,7 +34,7 @@ signals:
 private:
     QString m_lockPath;
     QString m_socketPath;
-    std::unique_ptr<QLockFile> m_lock;
+    int m_lock = -1;
     QLocalServer *m_server = nullptr;
 };
 

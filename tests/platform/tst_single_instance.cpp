@@ -2,12 +2,14 @@
 // reach; a second copy cannot become the first and wakes it instead.
 
 #include "platform/paths.h"
+#include "platform/shell.h"
 #include "platform/single_instance.h"
 #include "test_home.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -73,6 +75,61 @@ private slots:
         QSignalSpy woken(&next, &SingleInstance::activationRequested);
         QVERIFY(second.signalPrimary());
         QTRY_COMPARE(woken.count(), 1);
+    }
+
+    // A running Kestrava killed outright (no chance to clean up) leaves its files behind but not its
+    // lock: the next copy becomes the first and answers on the socket.
+    void aCopyThatDiesGivesTheLockBack()
+    {
+        QProcess running;
+        running.setEnvironment(m_home->environment());
+        running.setProcessChannelMode(QProcess::ForwardedChannels);
+        running.start(qEnvironmentVariable("KESTRAVA_PROGRAM"), {});
+        QVERIFY(running.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socketPath()), 30000);
+        SingleInstance second(paths::runtimeDir());
+        QVERIFY(!second.becomePrimary());
+
+        running.kill();
+        QVERIFY(running.waitForFinished(10000));
+        QVERIFY(QFileInfo::exists(socketPath()));
+        QVERIFY(QFileInfo::exists(paths::runtimeDir() + QStringLiteral("/instance.lock")));
+        // A program the copy was starting when it died (a desktop database tool on a first run) shares
+        // the lock until it has started, a moment later.
+        SingleInstance next(paths::runtimeDir());
+        QTRY_VERIFY_WITH_TIMEOUT(next.becomePrimary(), 5000);
+        QSignalSpy woken(&next, &SingleInstance::activationRequested);
+        QVERIFY(second.signalPrimary());
+        QTRY_COMPARE(woken.count(), 1);
+    }
+
+    // Programs started from Kestrava (a browser, a server...) outlive it: they must not take the lock
+    // with them, or every later start would hand over to a copy that is gone.
+    void programsItStartsDoNotKeepTheLock()
+    {
+        const QString marker = m_home->path() + QStringLiteral("/started");
+        {
+            SingleInstance first(paths::runtimeDir());
+            QVERIFY(first.becomePrimary());
+            QVERIFY(shell::startProgram(QStringLiteral("/bin/sh"),
+                                        {QStringLiteral("-c"), QStringLiteral("touch \"$0\"; sleep 5"), marker}));
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), 10000);
+        }
+        SingleInstance next(paths::runtimeDir());
+        QVERIFY(next.becomePrimary());
+    }
+
+    // A run-time folder where no lock can be made does not stop Kestrava: it runs as the first copy,
+    // and touches no socket (one there could belong to a copy it cannot see).
+    void noLockAtAllStillStarts()
+    {
+        const QString notAFolder = m_home->path() + QStringLiteral("/file");
+        QFile file(notAFolder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        SingleInstance alone(notAFolder);
+        QVERIFY(alone.becomePrimary());
+        QVERIFY(!alone.signalPrimary(200));
     }
 
 private:
