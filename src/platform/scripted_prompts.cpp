@@ -6,34 +6,32 @@ namespace kestrava {
 
 void ScriptedPrompts::answer(Button button)
 {
-    m_answers.append({Kind::Message, button, {}, {}, -1, {}});
+    m_answers.append({Kind::Message, button, {}, {}, -1, {}, {}});
 }
 
 void ScriptedPrompts::answerInput(std::optional<QString> text)
 {
-    m_answers.append({Kind::Input, Button::None, std::move(text), {}, -1, {}});
+    m_answers.append({Kind::Input, Button::None, std::move(text), {}, -1, {}, {}});
 }
 
 void ScriptedPrompts::answerFiles(QStringList files, int filterIndex)
 {
-    m_answers.append({Kind::OpenFiles, Button::None, {}, std::move(files), filterIndex, {}});
+    m_answers.append({Kind::OpenFiles, Button::None, {}, std::move(files), filterIndex, {}, {}});
 }
 
 void ScriptedPrompts::answerFolder(std::optional<QString> folder)
 {
-    m_answers.append({Kind::Folder, Button::None, std::move(folder), {}, -1, {}});
+    m_answers.append({Kind::Folder, Button::None, std::move(folder), {}, -1, {}, {}});
 }
 
 void ScriptedPrompts::answerColour(std::optional<QColor> colour)
 {
-    Answer scripted{Kind::Colour, Button::None, {}, {}, -1, {}, {}};
-    scripted.colour = colour;
-    m_answers.append(scripted);
+    m_answers.append({Kind::Colour, Button::None, {}, {}, -1, {}, colour});
 }
 
 void ScriptedPrompts::answerDialog(std::function<int(QDialog *)> act)
 {
-    m_answers.append({Kind::Dialog, Button::None, {}, {}, -1, std::move(act)});
+    m_answers.append({Kind::Dialog, Button::None, {}, {}, -1, std::move(act), {}});
 }
 
 void ScriptedPrompts::clear()
