@@ -7,8 +7,6 @@
 #include <bit>
 #include <cstring>
 #include <memory>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include <QtEndian>
@@ -332,59 +330,6 @@ size_t appendSortKey(QByteArrayView line, const FoldedTable &table, SortKeys &ke
     return used;
 }
 
-// A line's place in the sort: its key's first sixteen bytes packed into two numbers, which settle most
-// comparisons alone, then the rest of the key.
-struct Keyed
-{
-    quint64 head[2];
-    const char *key;
-    size_t length;
-    qsizetype line;
-};
-
-bool keyedBefore(const Keyed &a, const Keyed &b)
-{
-    if (a.head[0] != b.head[0])
-        return a.head[0] < b.head[0];
-    if (a.head[1] != b.head[1])
-        return a.head[1] < b.head[1];
-    return compareKeyTails(a.key, a.length, b.key, b.length, 16) < 0;
-}
-
-// Below this many lines a second thread costs more than it saves.
-constexpr qsizetype kLinesForTwoThreads = 2048;
-
-// The keys of lines [begin, end), in a buffer made here and kept in `keys`, stably sorted.
-std::vector<Keyed> sortedKeys(const QList<QByteArrayView> &lines, qsizetype begin, qsizetype end,
-                              std::unique_ptr<SortKeys> &keys)
-{
-    const auto &table = foldedTable();
-    qsizetype bytes = 0;
-    for (qsizetype i = begin; i < end; ++i)
-        bytes += lines[i].size();
-    keys = std::make_unique<SortKeys>(size_t(bytes));
-    std::vector<Keyed> keyed;
-    keyed.reserve(size_t(end - begin));
-    // Offsets while the buffer may still grow; pointers once it is complete.
-    std::vector<size_t> offsets;
-    offsets.reserve(size_t(end - begin));
-    size_t used = 0;
-    for (qsizetype i = begin; i < end; ++i) {
-        const size_t offset = used;
-        used = appendSortKey(lines[i], table, *keys, used);
-        const size_t length = used - offset;
-        const char *key = keys->data() + offset;
-        const quint64 head = packedKeyBytes(key, length);
-        const quint64 next = length > 8 ? packedKeyBytes(key + 8, length - 8) : 0;
-        keyed.push_back({{head, next}, nullptr, length, i});
-        offsets.push_back(offset);
-    }
-    for (size_t k = 0; k < keyed.size(); ++k)
-        keyed[k].key = keys->data() + offsets[k];
-    std::stable_sort(keyed.begin(), keyed.end(), keyedBefore);
-    return keyed;
-}
-
 } // namespace
 
 qsizetype characterCount(QByteArrayView text)
@@ -450,36 +395,45 @@ QList<QByteArrayView> splitLines(QByteArrayView text)
 void sortLines(QList<QByteArrayView> &lines)
 {
     // The order of a French dictionary whatever the desktop's locale: letters compared without their
-    // accents and case, character by character (a shorter key first), ties kept in their order. Long
-    // lists are sorted in two halves on two threads, then merged (the first half first among equals).
-    const QList<QByteArrayView> &source = lines; // read by both threads: never detached
-    const qsizetype count = source.size();
-    foldedTable(); // made once, before any thread asks for it
-    std::vector<Keyed> sorted;
-    std::unique_ptr<SortKeys> firstKeys;
-    std::unique_ptr<SortKeys> secondKeys;
-    if (count >= kLinesForTwoThreads) {
-        const qsizetype half = count / 2;
-        std::vector<Keyed> second;
-        std::thread helper;
-        try {
-            helper = std::thread([&] { second = sortedKeys(source, half, count, secondKeys); });
-        } catch (const std::system_error &) {
-            // No thread to spare: the second half is sorted here, after the first.
-        }
-        std::vector<Keyed> first = sortedKeys(source, 0, half, firstKeys);
-        if (helper.joinable())
-            helper.join();
-        else
-            second = sortedKeys(source, half, count, secondKeys);
-        sorted.resize(size_t(count));
-        std::merge(first.begin(), first.end(), second.begin(), second.end(), sorted.begin(), keyedBefore);
-    } else {
-        sorted = sortedKeys(source, 0, count, firstKeys);
+    // accents and case, character by character (a shorter key first), ties kept in their order. The
+    // keys lie side by side in one buffer; each line is sorted by its first sixteen key bytes packed
+    // into two numbers, which settle most comparisons alone, then by the rest of its key,
+    // keeping lines with equal keys in their order.
+    const auto &table = foldedTable();
+    struct Keyed
+    {
+        quint64 head[2];
+        quint32 offset;
+        quint32 length;
+        qsizetype line;
+    };
+    qsizetype bytes = 0;
+    for (const QByteArrayView line : lines)
+        bytes += line.size();
+    SortKeys keys{size_t(bytes)};
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(lines.size()));
+    size_t used = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const size_t offset = used;
+        used = appendSortKey(lines[i], table, keys, used);
+        const size_t length = used - offset;
+        const char *key = keys.data() + offset;
+        const quint64 head = packedKeyBytes(key, length);
+        const quint64 next = length > 8 ? packedKeyBytes(key + 8, length - 8) : 0;
+        keyed.push_back({{head, next}, quint32(offset), quint32(length), i});
     }
+    const char *all = keys.data();
+    std::stable_sort(keyed.begin(), keyed.end(), [all](const Keyed &a, const Keyed &b) {
+        if (a.head[0] != b.head[0])
+            return a.head[0] < b.head[0];
+        if (a.head[1] != b.head[1])
+            return a.head[1] < b.head[1];
+        return compareKeyTails(all + a.offset, a.length, all + b.offset, b.length, 16) < 0;
+    });
     const QList<QByteArrayView> original = lines;
-    for (qsizetype i = 0; i < count; ++i)
-        lines[i] = original[sorted[size_t(i)].line];
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        lines[i] = original[keyed[size_t(i)].line];
 }
 
 std::optional<QByteArray> toList(QByteArrayView selection, ListKind kind, bool sorted, QByteArrayView eol)

@@ -162,7 +162,6 @@ private slots:
     // Lines built from pieces that meet every path of the key: ASCII runs longer and shorter than
     // eight bytes, capitals, two-byte accented letters, longer characters, letters whose keys outgrow
     // them, invalid bytes and NULs, and long shared starts (past the sixteen bytes packed for speed).
-    // Enough lines to be sorted in two halves, with equal lines in both.
     void sortMatchesThePlainOrderOnMixedLines()
     {
         const std::array<QByteArray, 16> pieces = { "pomme", "POMME", "pommé", "Pomme ", "é", "E", "Œuvre", "œuvre",
