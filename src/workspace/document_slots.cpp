@@ -12,7 +12,6 @@
 namespace kestrava {
 namespace {
 const char *const kSlotProperty = "slot";
-
 } // namespace
 
 DocumentSlots::DocumentSlots(QTabWidget *tabs, StatusPanels *status, int slotLimit, QObject *parent)
@@ -51,12 +50,11 @@ int DocumentSlots::create(const QString &path)
 
     entry.tab = new DocumentPage;
     entry.tab->setObjectName(QStringLiteral("document%1").arg(number));
-    entry.editor = entry.tab->editor();
-    entry.editor->setObjectName(QStringLiteral("editeur%1").arg(number));
-    for (QObject *tagged : {static_cast<QObject *>(entry.tab), static_cast<QObject *>(entry.editor)})
+    Editor *editor = entry.tab->editor();
+    editor->setObjectName(QStringLiteral("editeur%1").arg(number));
+    for (QObject *tagged : {static_cast<QObject *>(entry.tab), static_cast<QObject *>(editor)})
         tagged->setProperty(kSlotProperty, number);
 
-    Editor *editor = entry.editor;
     connect(editor, &Editor::modificationChanged, this, [this, number] {
         refreshCaption(number);
         if (number == m_active)
@@ -96,7 +94,7 @@ Editor *DocumentSlots::activeEditor() const
 Editor *DocumentSlots::editor(int number) const
 {
     const Slot *entry = slot(number);
-    return entry ? entry->editor : nullptr;
+    return entry && entry->tab ? entry->tab->editor() : nullptr;
 }
 
 DocumentPage *DocumentSlots::page(int number) const
@@ -158,8 +156,8 @@ void DocumentSlots::setFormat(int number, const TextFormat &format)
 {
     if (Slot *entry = slot(number)) {
         entry->format = format;
-        if (entry->editor)
-            entry->editor->setLineEnding(format.lineEnding);
+        if (entry->tab)
+            entry->tab->editor()->setLineEnding(format.lineEnding);
         emit formatChanged(number);
     }
 }
@@ -178,7 +176,7 @@ void DocumentSlots::refreshCaption(int number)
     if (!entry || !entry->tab)
         return;
     QString caption = fileName(entry->path);
-    if (entry->editor->isModified())
+    if (entry->tab->editor()->isModified())
         caption += QLatin1Char('*');
     m_tabs->setTabText(m_tabs->indexOf(entry->tab), caption);
 }
@@ -220,7 +218,6 @@ void DocumentSlots::release(int number)
     // string left behind by each closed document would pin memory that closing should give back.
     entry->path = QString();
     entry->tab = nullptr;
-    entry->editor = nullptr;
     if (m_active == number)
         m_active = 0;
     // Removing the shown tab makes the tab set show the next one (else the last one), which becomes

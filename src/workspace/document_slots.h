@@ -28,8 +28,7 @@ public:
     struct Slot
     {
         QString path;
-        DocumentPage *tab = nullptr;    // on `p`, with the "Edition" and "Aperçu" sheets; null once closed
-        Editor *editor = nullptr;       // the "Edition" sheet
+        DocumentPage *tab = nullptr;    // on `p`, with the editor and the "Aperçu" sheet; null once closed
         TextFormat format;
     };
 

@@ -83,11 +83,6 @@ void LanguageSupport::setHighlighter(Editor *editor, HighlighterKind kind)
     }
 }
 
-void LanguageSupport::setPhpFunctions(QList<CompletionEntry> functions)
-{
-    m_completeP.setEntries(std::move(functions));
-}
-
 void LanguageSupport::setPhpFunctionSource(std::function<QList<CompletionEntry>()> source)
 {
     m_completeP.setEntrySource(std::move(source));

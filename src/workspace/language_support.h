@@ -30,9 +30,8 @@ public:
     // editor only gives the word.
     QString detect(Editor *editor, const QString &path, bool colourCoding);
 
-    // The "Fonctions PHP" entries: "name (parameters)" shown, "name()" inserted.
-    void setPhpFunctions(QList<CompletionEntry> functions);
-    // The PHP functions, worked out by `source` the first time the PHP completion needs them.
+    // The "Fonctions PHP" entries ("name (parameters)" shown, "name()" inserted), worked out by `source`
+    // the first time the PHP completion needs them.
     void setPhpFunctionSource(std::function<QList<CompletionEntry>()> source);
     // Writes "html.kvl" when missing; "Balises HTML" reads its lines when the completion first needs them.
     void loadHtmlList();

@@ -25,8 +25,10 @@ struct Fixture
         editor.show();
         editor.setFocus();
         support.loadHtmlList();
-        support.setPhpFunctions({ { QStringLiteral("strlen (string s)"), QStringLiteral("strlen()") },
-            { QStringLiteral("abs (number n)"), QStringLiteral("abs()") } });
+        support.setPhpFunctionSource([] {
+            return QList<CompletionEntry>{ { QStringLiteral("strlen (string s)"), QStringLiteral("strlen()") },
+                { QStringLiteral("abs (number n)"), QStringLiteral("abs()") } };
+        });
     }
 
     void set(const char *name, const char *value) { context.settings.write(QLatin1String(name), QLatin1String(value)); }
