@@ -6,7 +6,10 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+#include <memory>
+#include <vector>
+
+class QSocketNotifier;
 
 namespace kestrava {
 
@@ -32,10 +35,19 @@ signals:
     void activationRequested();
 
 private:
+    struct Caller;
+
+    void listen();
+    void acceptCallers();
+    void readCaller(Caller *caller);
+    void dropCaller(Caller *caller);
+
     QString m_lockPath;
     QString m_socketPath;
     int m_lock = -1;
-    QLocalServer *m_server = nullptr;
+    int m_server = -1;
+    QSocketNotifier *m_serverNotifier = nullptr;
+    std::vector<std::unique_ptr<Caller>> m_callers;
 };
 
 } // namespace kestrava

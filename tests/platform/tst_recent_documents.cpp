@@ -142,7 +142,9 @@ const QByteArray othersList =
         "        </bm:applications>\n"
         "      </metadata>\n"
         "      <metadata owner=\"http://example.org/other\">\n"
+        "        <!-- written by hand -->\n"
         "        <note>kept</note>\n"
+        "        <code><![CDATA[a < b && c]]></code>\n"
         "      </metadata>\n"
         "    </info>\n"
         "  </bookmark>\n"
@@ -266,6 +268,8 @@ void TestRecentDocuments::othersEntriesKept()
     QCOMPARE(editor.modified, QStringLiteral("2023-05-06T07:08:09.000000Z"));
     QCOMPARE(entry.applications.value(QStringLiteral("Kestrava")).count, 1);
     QVERIFY(result.contains("<note>kept</note>"));
+    QVERIFY(result.contains("<!-- written by hand -->"));
+    QVERIFY(result.contains("<![CDATA[a < b && c]]>"));
 
     // The file's own prefixes are used, not a second declaration of the same namespaces.
     QCOMPARE(result.count("http://www.freedesktop.org/standards/desktop-bookmarks"), 1);

@@ -13,6 +13,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 using namespace kestrava;
 
 class SingleInstanceTest : public QObject
@@ -50,6 +55,33 @@ private slots:
         QTRY_COMPARE(woken.count(), 3);
         // All three messages are written: whatever else they could wake is already pending.
         QCoreApplication::processEvents();
+        QCOMPARE(woken.count(), 3);
+    }
+
+    // A caller's bytes may come in pieces, and a caller that says nothing (or nonsense) and stays
+    // connected must not keep the running copy from hearing the next one.
+    void requestsAreReadWholeWhateverTheCallersDo()
+    {
+        SingleInstance first(paths::runtimeDir());
+        QVERIFY(first.becomePrimary());
+        QSignalSpy woken(&first, &SingleInstance::activationRequested);
+
+        const int silent = connectRaw();
+        QVERIFY(silent >= 0);
+        const int noisy = connectRaw();
+        QVERIFY(noisy >= 0);
+        QVERIFY(writeRaw(noisy, QByteArray(5000, 'x') + "\nactivat"));
+        QTest::qWait(50);
+        QCOMPARE(woken.count(), 0);
+        QVERIFY(writeRaw(noisy, "e\nhello\nactivate\n"));
+        QTRY_COMPARE(woken.count(), 2);
+
+        const SingleInstance second(paths::runtimeDir());
+        QVERIFY(second.signalPrimary());
+        QTRY_COMPARE(woken.count(), 3);
+        ::close(silent);
+        ::close(noisy);
+        QTest::qWait(20);
         QCOMPARE(woken.count(), 3);
     }
 
@@ -133,6 +165,22 @@ private slots:
     }
 
 private:
+    int connectRaw() const
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(socketPath());
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
+            return -1;
+        return fd;
+    }
+    static bool writeRaw(int fd, const QByteArray &bytes)
+    {
+        return ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    }
+
     QString socketPath() const { return paths::runtimeDir() + QStringLiteral("/instance.sock"); }
 
     std::unique_ptr<test::TestHome> m_home;
