@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QResource>
 #include <QScreen>
+#include <QSysInfo>
 
 static void registerSplashResources()
 {
@@ -53,26 +54,32 @@ void TForm5::paintEvent(QPaintEvent *)
     }
     QPainter painter(this);
     if (!m_picture.isNull())
-        painter.drawPixmap(rect(), m_picture);
+        painter.drawImage(rect(), m_picture);
     else
         painter.fillRect(rect(), QColor(0x1d, 0x3b, 0x6e));
 }
 
-QPixmap TForm5::picture(qreal ratio)
+QImage TForm5::picture(qreal ratio)
 {
     registerSplashResources();
-    // The picture ships ready-made, at the window's size and twice it, as bare rows of 8-bit red,
-    // green and blue padded to 4 bytes: copied as it is, without any image reader.
+    // The picture ships ready-made, at the window's size and twice it, as bare pixels in the bytes
+    // blue, green, red, 255: on a little-endian machine, the very words of an RGB32 image, drawn
+    // from where they lie without any image reader or conversion.
     const int scale = ratio > 1.25 ? 2 : 1;
-    const QResource resource(scale == 2 ? QStringLiteral(":/splash@2x.rgb") : QStringLiteral(":/splash.rgb"));
+    const QResource resource(scale == 2 ? QStringLiteral(":/splash@2x.bgrx") : QStringLiteral(":/splash.bgrx"));
     const QByteArray pixels = resource.uncompressedData();
     const int width = 382 * scale;
     const int height = 209 * scale;
-    const int rowBytes = (width * 3 + 3) / 4 * 4;
-    if (pixels.size() != qsizetype(rowBytes) * height)
+    if (pixels.size() != qsizetype(width) * height * 4)
         return {};
-    QPixmap picture = QPixmap::fromImage(
-        QImage(reinterpret_cast<const uchar *>(pixels.constData()), width, height, rowBytes, QImage::Format_RGB888));
+    const auto *bits = reinterpret_cast<const uchar *>(pixels.constData());
+    QImage picture;
+    if (QSysInfo::ByteOrder == QSysInfo::LittleEndian && resource.compressionAlgorithm() == QResource::NoCompression)
+        picture = QImage(bits, width, height, width * 4, QImage::Format_RGB32);
+    else if (QSysInfo::ByteOrder == QSysInfo::LittleEndian)
+        picture = QImage(bits, width, height, width * 4, QImage::Format_RGB32).copy(); // the unpacked bytes go away
+    else
+        picture = QImage(bits, width, height, width * 4, QImage::Format_RGBX8888).rgbSwapped();
     picture.setDevicePixelRatio(scale);
     return picture;
 }

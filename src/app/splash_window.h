@@ -2,7 +2,7 @@
 // TForm5, the splash window shown while Kestrava creates its windows, with a progress bar stepped once
 // per window.
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 class QLabel;
@@ -19,7 +19,7 @@ public:
     void step();
 
     // The sky and the two titles, for a screen of this pixel ratio; null if it cannot be read.
-    static QPixmap picture(qreal ratio);
+    static QImage picture(qreal ratio);
 
     QLabel *la;
     QProgressBar *pr;
@@ -28,7 +28,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap m_picture;
+    QImage m_picture;
     qreal m_pictureRatio = 0;
 };
 

@@ -79,10 +79,9 @@ private slots:
     {
         QFETCH(qreal, ratio);
         QFETCH(int, scale);
-        const QPixmap picture = TForm5::picture(ratio);
-        QCOMPARE(picture.size(), QSize(382, 209) * scale);
-        QCOMPARE(picture.devicePixelRatio(), qreal(scale));
-        const QImage image = picture.toImage();
+        const QImage image = TForm5::picture(ratio);
+        QCOMPARE(image.size(), QSize(382, 209) * scale);
+        QCOMPARE(image.devicePixelRatio(), qreal(scale));
         QVERIFY(near(image.pixelColor(2, 2), QColor(0x1d, 0x3b, 0x6e)));
         QVERIFY(near(image.pixelColor(2, image.height() - 3), QColor(0x0b, 0x17, 0x2e)));
         QVERIFY(brightPixels(image, QRect(QPoint(24, 45) * scale, QSize(200, 50) * scale)) > 300 * scale * scale);

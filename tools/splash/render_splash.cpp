@@ -1,7 +1,8 @@
 // Draws the splash window's picture into resources/splash/: the sky and the two titles, at the
 // window's size and at twice its size for high-density screens. The picture ships ready-made so that
-// showing it at start-up needs neither the large fonts nor any text drawing, and as bare pixels (rows
-// of 8-bit red, green, blue, each row padded to a multiple of 4 bytes) so that no image reader runs.
+// showing it at start-up needs neither the large fonts nor any text drawing, and as bare pixels (bytes
+// blue, green, red, 255 for each pixel, row after row) that the window draws as they are: no image
+// reader runs and no pixel is converted.
 //
 //   cmake --build build --target render_splash && build/tools/splash/render_splash resources/splash
 
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QSysInfo>
 
 #include <cstdio>
 
@@ -57,8 +59,11 @@ int main(int argc, char **argv)
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     for (const int scale : {1, 2}) {
-        const QString name = scale == 1 ? QStringLiteral("splash.rgb") : QStringLiteral("splash@2x.rgb");
-        const QImage pixels = picture(scale).convertToFormat(QImage::Format_RGB888);
+        const QString name = scale == 1 ? QStringLiteral("splash.bgrx") : QStringLiteral("splash@2x.bgrx");
+        // RGB32 is stored as 0xffRRGGBB words; as bytes, in the little-endian order the file keeps.
+        QImage pixels = picture(scale);
+        if (QSysInfo::ByteOrder == QSysInfo::BigEndian)
+            pixels = pixels.convertToFormat(QImage::Format_RGBX8888).rgbSwapped();
         QFile file(folder.filePath(name));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
             || file.write(reinterpret_cast<const char *>(pixels.constBits()), pixels.sizeInBytes()) != pixels.sizeInBytes()) {
