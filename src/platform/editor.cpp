@@ -1,9 +1,10 @@
 #include "platform/editor.h"
 
+#include "platform/font_warm_up.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QFontDatabase>
 #include <QTimer>
 
 #include <cstring>
@@ -75,7 +76,7 @@ Editor::Editor(QWidget *parent) : QsciScintilla(parent)
     preferPlainAccessibility();
     SendScintilla(SCI_SETCODEPAGE, SC_CP_UTF8);
     // Code reads best in the desktop's fixed-width font until the user chooses another.
-    m_font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    m_font = fixedPitchFont();
     setFont(m_font);
     setMarginsFont(m_font);
     setUtf8(true);

@@ -1,5 +1,7 @@
 #include "platform/font_warm_up.h"
 
+#include <QFontDatabase>
+
 #include <fontconfig/fontconfig.h>
 
 #include <system_error>
@@ -11,7 +13,10 @@ FontWarmUp::FontWarmUp()
     try {
         // FcInit is thread-safe and idempotent: the toolkit's own call later returns the
         // configuration read here.
-        m_thread = std::thread([] { FcInit(); });
+        m_thread = std::thread([] {
+            FcInit();
+            monospaceFamily();
+        });
     } catch (const std::system_error &) {
         // No thread to spare: nothing is lost but the head start.
     }
@@ -26,6 +31,40 @@ void FontWarmUp::wait()
 {
     if (m_thread.joinable())
         m_thread.join();
+}
+
+QString monospaceFamily()
+{
+    // Thread-safe: whichever thread asks first works it out, a second one waits for the answer.
+    static const QString family = [] {
+        QString found;
+        FcPattern *pattern = FcNameParse(reinterpret_cast<const FcChar8 *>("monospace"));
+        if (!pattern)
+            return found;
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        if (FcPattern *match = FcFontMatch(nullptr, pattern, &result)) {
+            FcChar8 *name = nullptr;
+            if (FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch && name)
+                found = QString::fromUtf8(reinterpret_cast<const char *>(name));
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(pattern);
+        return found;
+    }();
+    return family;
+}
+
+QFont fixedPitchFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (font.family().compare(QLatin1String("monospace"), Qt::CaseInsensitive) == 0) {
+        const QString family = monospaceFamily();
+        if (!family.isEmpty())
+            font.setFamily(family);
+    }
+    return font;
 }
 
 } // namespace kestrava

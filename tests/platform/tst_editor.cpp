@@ -1,9 +1,12 @@
 // The editor keeps every byte of a document and edits in single undo steps.
 
 #include "platform/editor.h"
+#include "platform/font_warm_up.h"
 #include "platform/text_file.h"
 
 #include <QAccessible>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QSignalSpy>
@@ -216,6 +219,28 @@ private slots:
         QCOMPARE(editor.marginWidth(0), 0);
         editor.setLineNumbersVisible(true);
         QVERIFY(editor.marginWidth(0) > larger);
+    }
+
+    // Code is shown in the font the desktop gives for code, whatever name it gives it by: the family
+    // named for the generic "monospace" is the very one the toolkit would have picked for it.
+    void theDefaultFontIsTheDesktopsFixedFont()
+    {
+        const QFont desktop = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        const Editor editor;
+        const QFont chosen = editor.editorFont();
+        QCOMPARE(QFontInfo(chosen).family(), QFontInfo(desktop).family());
+        QCOMPARE(QFontInfo(chosen).fixedPitch(), QFontInfo(desktop).fixedPitch());
+        QCOMPARE(chosen.pointSizeF(), desktop.pointSizeF());
+        if (desktop.family().compare(QLatin1String("monospace"), Qt::CaseInsensitive) == 0) {
+            QVERIFY(!monospaceFamily().isEmpty());
+            QCOMPARE(chosen.family(), monospaceFamily());
+        }
+        QFont italic = chosen;
+        italic.setItalic(true);
+        QFont desktopItalic = desktop;
+        desktopItalic.setItalic(true);
+        QCOMPARE(QFontInfo(italic).family(), QFontInfo(desktopItalic).family());
+        QCOMPARE(QFontInfo(italic).style(), QFontInfo(desktopItalic).style());
     }
 
 private:
