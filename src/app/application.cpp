@@ -9,6 +9,7 @@
 #include "platform/resources.h"
 #include "platform/single_instance.h"
 #include "workspace/application_style.h"
+#include "workspace/command_set.h"
 #include "workspace/main_window.h"
 
 #include <QApplication>
@@ -64,6 +65,8 @@ int runKestrava(int argc, char **argv)
     seedDefaults(settings);
     writeInstallEntries(settings, context.dataDir, QApplication::applicationFilePath());
 
+    // While the font configuration is still being read: the pictures of the commands.
+    CommandSet::lookUpIcons();
     // The splash's label is the first text measured.
     fonts.wait();
     auto splash = std::make_unique<TForm5>(firstRun);

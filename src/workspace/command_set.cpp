@@ -182,6 +182,15 @@ constexpr PlaceRow kPlaces[] = {
 
 } // namespace
 
+void CommandSet::lookUpIcons()
+{
+    for (const CommandRow &row : kCommands) {
+        // Asking whether it was found makes the toolkit search the theme's folders now.
+        if (*row.icon)
+            (void)QIcon::fromTheme(QLatin1String(row.icon)).isNull();
+    }
+}
+
 CommandSet::CommandSet(QWidget *window, QMenuBar *bar, const QHash<QString, QToolBar *> &toolbars) : QObject(window)
 {
     for (const MenuRow &row : kMenus) {
