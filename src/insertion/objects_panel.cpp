@@ -133,9 +133,9 @@ void ObjectsPanel::buildPage()
     spl->setSizes({ 120, 300 });
     connect(spl, &QSplitter::splitterMoved, this, &ObjectsPanel::splMoved);
 
-    lists->setCurrentWidget(listFor(QStringLiteral("Asp")));
     setUserListButtons(false);
-    // `type` is filled each time the page is shown (exp_objetShow), the first time included.
+    // `type` is filled each time the page is shown (exp_objetShow), the first time included; the
+    // "Asp" list, on show until another is chosen, is made then too.
 }
 
 QListWidget *ObjectsPanel::addList(const char *name, const QStringList &entries)
@@ -232,6 +232,8 @@ QWidget *ObjectsPanel::listFor(const QString &entry)
 
 void ObjectsPanel::exp_objetShow()
 {
+    if (!lists->currentWidget())
+        lists->setCurrentWidget(listFor(QStringLiteral("Asp")));
     fillType();
 }
 
