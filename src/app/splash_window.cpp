@@ -74,12 +74,13 @@ QImage TForm5::picture(qreal ratio)
         return {};
     const auto *bits = reinterpret_cast<const uchar *>(pixels.constData());
     QImage picture;
-    if (QSysInfo::ByteOrder == QSysInfo::LittleEndian && resource.compressionAlgorithm() == QResource::NoCompression)
-        picture = QImage(bits, width, height, width * 4, QImage::Format_RGB32);
-    else if (QSysInfo::ByteOrder == QSysInfo::LittleEndian)
-        picture = QImage(bits, width, height, width * 4, QImage::Format_RGB32).copy(); // the unpacked bytes go away
-    else
+    if (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        // The image keeps the bytes alive: the resource's own (nothing copied) or the unpacked ones.
+        picture = QImage(bits, width, height, width * 4, QImage::Format_RGB32,
+                         [](void *kept) { delete static_cast<QByteArray *>(kept); }, new QByteArray(pixels));
+    } else {
         picture = QImage(bits, width, height, width * 4, QImage::Format_RGBX8888).rgbSwapped();
+    }
     picture.setDevicePixelRatio(scale);
     return picture;
 }

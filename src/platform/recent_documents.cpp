@@ -36,25 +36,24 @@ struct Node
     std::vector<std::pair<QString, QString>> attributes;
     std::vector<Node> children;
 
-    QString attribute(const QString &key) const
+    const QString *find(const QString &key) const
     {
         for (const auto &[name, value] : attributes)
             if (name == key)
-                return value;
-        return {};
+                return &value;
+        return nullptr;
     }
-    bool hasAttribute(const QString &key) const
+    QString attribute(const QString &key) const
     {
-        for (const auto &attribute : attributes)
-            if (attribute.first == key)
-                return true;
-        return false;
+        const QString *value = find(key);
+        return value ? *value : QString();
     }
+    bool hasAttribute(const QString &key) const { return find(key); }
     void setAttribute(const QString &key, const QString &value)
     {
-        for (auto &attribute : attributes)
-            if (attribute.first == key) {
-                attribute.second = value;
+        for (auto &[name, stored] : attributes)
+            if (name == key) {
+                stored = value;
                 return;
             }
         attributes.emplace_back(key, value);
@@ -246,7 +245,6 @@ bool addRecentDocument(const QString &path, const QString &mimeType, QString *er
     };
 
     List list;
-    bool read = false;
     if (QFileInfo::exists(listFile)) {
         QFile file(listFile);
         if (!file.open(QIODevice::ReadOnly))
@@ -261,10 +259,9 @@ bool addRecentDocument(const QString &path, const QString &mimeType, QString *er
                 return fail(reason);
             if (list.root.name != QLatin1String("xbel"))
                 return fail(QStringLiteral("ce n'est pas une liste XBEL"));
-            read = true;
         }
     }
-    if (!read)
+    if (list.root.name.isEmpty()) // no list yet, or an empty file
         list.root = newRoot();
 
     Node &root = list.root;

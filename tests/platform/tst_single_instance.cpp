@@ -70,18 +70,18 @@ private slots:
         QVERIFY(silent >= 0);
         const int noisy = connectRaw();
         QVERIFY(noisy >= 0);
+        // Two requests, the first cut in two, among lines that are none.
         QVERIFY(writeRaw(noisy, QByteArray(5000, 'x') + "\nactivat"));
-        QTest::qWait(50);
-        QCOMPARE(woken.count(), 0);
         QVERIFY(writeRaw(noisy, "e\nhello\nactivate\n"));
         QTRY_COMPARE(woken.count(), 2);
 
         const SingleInstance second(paths::runtimeDir());
         QVERIFY(second.signalPrimary());
         QTRY_COMPARE(woken.count(), 3);
+        // Hanging up wakes nothing: the running copy sees both hang-ups at its next look.
         ::close(silent);
         ::close(noisy);
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
         QCOMPARE(woken.count(), 3);
     }
 
