@@ -258,9 +258,12 @@ int compareKeyTails(const char *a, size_t aLength, const char *b, size_t bLength
 }
 
 // Appends the line's sort key at `used`: its characters folded, as UTF-8 (so that keys compare byte
-// by byte in the order of the characters' code points). Returns the new end.
-size_t appendSortKey(QByteArrayView line, const FoldedTable &table, SortKeys &keys, size_t used)
+// by byte in the order of the characters' code points). Stops once at least `enough` bytes are
+// written. Returns the new end.
+size_t appendSortKey(QByteArrayView line, const FoldedTable &table, SortKeys &keys, size_t used,
+    size_t enough = SIZE_MAX)
 {
+    const size_t start = used;
     const auto *in = reinterpret_cast<const uchar *>(line.data());
     const qsizetype size = line.size();
     // Most characters fold to no more bytes than they take; the rare others ask for more room.
@@ -275,7 +278,7 @@ size_t appendSortKey(QByteArrayView line, const FoldedTable &table, SortKeys &ke
         used += count;
     };
     constexpr quint64 high = 0x8080808080808080ULL;
-    for (qsizetype i = 0; i < size;) {
+    for (qsizetype i = 0; i < size && used - start < enough;) {
         if (i + 8 <= size) {
             // Eight bytes at once: those from 'A' to 'Z' get their 0x20 bit, and the ASCII bytes
             // before the first other one are kept. (A byte of 0x80 or more may carry into the bytes
@@ -328,6 +331,110 @@ size_t appendSortKey(QByteArrayView line, const FoldedTable &table, SortKeys &ke
         }
     }
     return used;
+}
+
+// A line and the first bytes of its sort key, packed into numbers so that most comparisons are three
+// integer comparisons. Past these bytes, the lines of ordinary text seldom start alike.
+constexpr size_t kHeadBytes = 24;
+struct HeadedLine
+{
+    quint64 head[3];
+    qsizetype line;
+};
+
+bool headLess(const HeadedLine &a, const HeadedLine &b)
+{
+    // Without branches: the outcome is as unpredictable as the text.
+    const bool less0 = a.head[0] < b.head[0];
+    const bool equal0 = a.head[0] == b.head[0];
+    const bool less1 = a.head[1] < b.head[1];
+    const bool equal1 = a.head[1] == b.head[1];
+    const bool less2 = a.head[2] < b.head[2];
+    return less0 | (equal0 & (less1 | (equal1 & less2)));
+}
+
+// Merges the sorted runs [a, aEnd) and [b, bEnd) into `out`; on equal heads the first run's line
+// comes first.
+void mergeRuns(const HeadedLine *a, const HeadedLine *aEnd, const HeadedLine *b, const HeadedLine *bEnd,
+    HeadedLine *out)
+{
+    while (a < aEnd && b < bEnd) {
+        const bool takeB = headLess(*b, *a);
+        // Chosen with a mask rather than a branch, for the same reason.
+        const auto mask = -uintptr_t(takeB);
+        *out++ = *reinterpret_cast<const HeadedLine *>((uintptr_t(a) & ~mask) | (uintptr_t(b) & mask));
+        a += !takeB;
+        b += takeB;
+    }
+    out = std::copy(a, aEnd, out);
+    std::copy(b, bEnd, out);
+}
+
+// Stable sort of `count` lines by their heads, bottom-up; `scratch` holds as many.
+void mergeSortByHeads(HeadedLine *lines, size_t count, HeadedLine *scratch)
+{
+    HeadedLine *from = lines;
+    HeadedLine *to = scratch;
+    for (size_t width = 1; width < count; width *= 2) {
+        for (size_t left = 0; left < count; left += 2 * width) {
+            const size_t middle = std::min(left + width, count);
+            const size_t right = std::min(left + 2 * width, count);
+            mergeRuns(from + left, from + middle, from + middle, from + right, to + left);
+        }
+        std::swap(from, to);
+    }
+    if (from != lines)
+        std::copy(from, from + count, lines);
+}
+
+// Fills in the heads of all lines and sorts them; `scratch` holds as many.
+void sortByHeads(const QList<QByteArrayView> &lines, const FoldedTable &table, HeadedLine *headed,
+    HeadedLine *scratch)
+{
+    SortKeys key{256};
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const size_t length = appendSortKey(lines[i], table, key, 0, kHeadBytes);
+        const char *bytes = key.data();
+        headed[i] = {{packedKeyBytes(bytes, length), length > 8 ? packedKeyBytes(bytes + 8, length - 8) : 0,
+                         length > 16 ? packedKeyBytes(bytes + 16, length - 16) : 0},
+            i};
+    }
+    mergeSortByHeads(headed, size_t(lines.size()), scratch);
+}
+
+// Lines with equal heads, next to each other in their order after sorting by heads, are put in the
+// order of their whole keys.
+void sortTies(const QList<QByteArrayView> &lines, const FoldedTable &table, std::vector<HeadedLine> &headed)
+{
+    struct Whole
+    {
+        quint32 offset;
+        quint32 length;
+        qsizetype line;
+    };
+    SortKeys keys{4096};
+    std::vector<Whole> run;
+    for (size_t first = 0; first < headed.size();) {
+        size_t last = first + 1;
+        while (last < headed.size() && !headLess(headed[first], headed[last]))
+            ++last;
+        if (last - first > 1) {
+            run.clear();
+            size_t used = 0;
+            for (size_t k = first; k < last; ++k) {
+                const size_t offset = used;
+                used = appendSortKey(lines[headed[k].line], table, keys, used);
+                run.push_back({quint32(offset), quint32(used - offset), headed[k].line});
+            }
+            const char *all = keys.data();
+            std::stable_sort(run.begin(), run.end(), [all](const Whole &a, const Whole &b) {
+                return compareKeyTails(all + a.offset, a.length, all + b.offset, b.length, kHeadBytes) < 0;
+            });
+            for (size_t k = first; k < last; ++k)
+                headed[k].line = run[k - first].line;
+        }
+        first = last;
+    }
 }
 
 } // namespace
@@ -395,45 +502,19 @@ QList<QByteArrayView> splitLines(QByteArrayView text)
 void sortLines(QList<QByteArrayView> &lines)
 {
     // The order of a French dictionary whatever the desktop's locale: letters compared without their
-    // accents and case, character by character (a shorter key first), ties kept in their order. The
-    // keys lie side by side in one buffer; each line is sorted by its first sixteen key bytes packed
-    // into two numbers, which settle most comparisons alone, then by the rest of its key,
-    // keeping lines with equal keys in their order.
+    // accents and case, character by character (a shorter key first), ties kept in their order.
+    // Lines are sorted by the first bytes of their keys, then lines with equal first bytes by their
+    // whole keys.
     const auto &table = foldedTable();
-    struct Keyed
-    {
-        quint64 head[2];
-        quint32 offset;
-        quint32 length;
-        qsizetype line;
-    };
-    qsizetype bytes = 0;
-    for (const QByteArrayView line : lines)
-        bytes += line.size();
-    SortKeys keys{size_t(bytes)};
-    std::vector<Keyed> keyed;
-    keyed.reserve(size_t(lines.size()));
-    size_t used = 0;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const size_t offset = used;
-        used = appendSortKey(lines[i], table, keys, used);
-        const size_t length = used - offset;
-        const char *key = keys.data() + offset;
-        const quint64 head = packedKeyBytes(key, length);
-        const quint64 next = length > 8 ? packedKeyBytes(key + 8, length - 8) : 0;
-        keyed.push_back({{head, next}, quint32(offset), quint32(length), i});
-    }
-    const char *all = keys.data();
-    std::stable_sort(keyed.begin(), keyed.end(), [all](const Keyed &a, const Keyed &b) {
-        if (a.head[0] != b.head[0])
-            return a.head[0] < b.head[0];
-        if (a.head[1] != b.head[1])
-            return a.head[1] < b.head[1];
-        return compareKeyTails(all + a.offset, a.length, all + b.offset, b.length, 16) < 0;
-    });
     const QList<QByteArrayView> original = lines;
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        lines[i] = original[keyed[size_t(i)].line];
+    std::vector<HeadedLine> headed(static_cast<size_t>(original.size()));
+    {
+        std::vector<HeadedLine> scratch(headed.size());
+        sortByHeads(original, table, headed.data(), scratch.data());
+    }
+    sortTies(original, table, headed);
+    for (qsizetype i = 0; i < original.size(); ++i)
+        lines[i] = original[headed[size_t(i)].line];
 }
 
 std::optional<QByteArray> toList(QByteArrayView selection, ListKind kind, bool sorted, QByteArrayView eol)

@@ -161,12 +161,12 @@ private slots:
 
     // Lines built from pieces that meet every path of the key: ASCII runs longer and shorter than
     // eight bytes, capitals, two-byte accented letters, longer characters, letters whose keys outgrow
-    // them, invalid bytes and NULs, and long shared starts (past the sixteen bytes packed for speed).
+    // them, invalid bytes and NULs, and long shared starts (past the first key bytes packed for speed).
     void sortMatchesThePlainOrderOnMixedLines()
     {
         const std::array<QByteArray, 16> pieces = { "pomme", "POMME", "pommé", "Pomme ", "é", "E", "Œuvre", "œuvre",
             "zèbre", "\xC5\x89" /* ŉ */, "\xE2\x82\xAC" /* € */, "\xF0\x9F\x98\x80", "\xFF", QByteArray("a\0b", 3),
-            "abcdefghijklmnopqrstu", "ABCDEFGHIJKLMNOPQRSTU" };
+            "abcdefghijklmnopqrstuvwxyz_", "ABCDEFGHIJKLMNOPQRSTUVWXYZ_" };
         std::mt19937 random(20261214);
         QByteArray text;
         for (int line = 0; line < 3000; ++line) {
