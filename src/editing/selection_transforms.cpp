@@ -7,6 +7,9 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <tuple>
+#include <utility>
+#include <cstdio>
 #include <vector>
 
 #include <QtEndian>
@@ -333,8 +336,8 @@ size_t appendSortKey(QByteArrayView line, const FoldedTable &table, SortKeys &ke
     return used;
 }
 
-// A line and the first bytes of its sort key, packed into numbers so that most comparisons are three
-// integer comparisons. Past these bytes, the lines of ordinary text seldom start alike.
+// A line and the first bytes of its sort key, packed into numbers, first byte highest. Past these
+// bytes, the lines of ordinary text seldom start alike.
 constexpr size_t kHeadBytes = 24;
 struct HeadedLine
 {
@@ -344,47 +347,58 @@ struct HeadedLine
 
 bool headLess(const HeadedLine &a, const HeadedLine &b)
 {
-    // Without branches: the outcome is as unpredictable as the text.
-    const bool less0 = a.head[0] < b.head[0];
-    const bool equal0 = a.head[0] == b.head[0];
-    const bool less1 = a.head[1] < b.head[1];
-    const bool equal1 = a.head[1] == b.head[1];
-    const bool less2 = a.head[2] < b.head[2];
-    return less0 | (equal0 & (less1 | (equal1 & less2)));
+    return std::tie(a.head[0], a.head[1], a.head[2]) < std::tie(b.head[0], b.head[1], b.head[2]);
 }
 
-// Merges the sorted runs [a, aEnd) and [b, bEnd) into `out`; on equal heads the first run's line
-// comes first.
-void mergeRuns(const HeadedLine *a, const HeadedLine *aEnd, const HeadedLine *b, const HeadedLine *bEnd,
-    HeadedLine *out)
+// Byte `at` of a line's head (0 to 23).
+uint headByte(const HeadedLine &line, size_t at)
 {
-    while (a < aEnd && b < bEnd) {
-        const bool takeB = headLess(*b, *a);
-        // Chosen with a mask rather than a branch, for the same reason.
-        const auto mask = -uintptr_t(takeB);
-        *out++ = *reinterpret_cast<const HeadedLine *>((uintptr_t(a) & ~mask) | (uintptr_t(b) & mask));
-        a += !takeB;
-        b += takeB;
-    }
-    out = std::copy(a, aEnd, out);
-    std::copy(b, bEnd, out);
+    return uint(line.head[at / 8] >> (56 - 8 * (at % 8))) & 0xFF;
 }
 
-// Stable sort of `count` lines by their heads, bottom-up; `scratch` holds as many.
-void mergeSortByHeads(HeadedLine *lines, size_t count, HeadedLine *scratch)
+// Stable sort of `count` lines by their heads from byte `depth` on (the bytes before are the same
+// in all of them): the lines are dealt out by their first byte that is not the same in all, then
+// each group is sorted the same way. Small groups are sorted by insertion. `scratch` holds as many.
+void sortByHeadBytes(HeadedLine *lines, size_t count, HeadedLine *scratch, size_t depth)
 {
-    HeadedLine *from = lines;
-    HeadedLine *to = scratch;
-    for (size_t width = 1; width < count; width *= 2) {
-        for (size_t left = 0; left < count; left += 2 * width) {
-            const size_t middle = std::min(left + width, count);
-            const size_t right = std::min(left + 2 * width, count);
-            mergeRuns(from + left, from + middle, from + middle, from + right, to + left);
+    constexpr size_t kSmall = 16;
+    if (count <= kSmall) {
+        for (size_t i = 1; i < count; ++i) {
+            const HeadedLine line = lines[i];
+            size_t j = i;
+            for (; j > 0 && headLess(line, lines[j - 1]); --j)
+                lines[j] = lines[j - 1];
+            lines[j] = line;
         }
-        std::swap(from, to);
+        return;
     }
-    if (from != lines)
-        std::copy(from, from + count, lines);
+    // The bytes in which some line differs from the first: the ones all lines share are skipped.
+    quint64 differ[3] = {0, 0, 0};
+    for (size_t i = 1; i < count; ++i) {
+        for (size_t word = 0; word < 3; ++word)
+            differ[word] |= lines[i].head[word] ^ lines[0].head[word];
+    }
+    size_t at = depth;
+    while (at < kHeadBytes && ((differ[at / 8] >> (56 - 8 * (at % 8))) & 0xFF) == 0)
+        ++at;
+    if (at == kHeadBytes)
+        return;  // equal heads: left in their order
+    std::array<size_t, 256> start{};
+    for (size_t i = 0; i < count; ++i)
+        ++start[headByte(lines[i], at)];
+    size_t sum = 0;
+    for (size_t &slot : start)
+        sum += std::exchange(slot, sum);
+    std::array<size_t, 256> next = start;
+    for (size_t i = 0; i < count; ++i)
+        scratch[next[headByte(lines[i], at)]++] = lines[i];
+    std::copy(scratch, scratch + count, lines);
+    for (size_t byte = 0; byte < 256; ++byte) {
+        const size_t first = start[byte];
+        const size_t size = next[byte] - first;
+        if (size > 1)
+            sortByHeadBytes(lines + first, size, scratch + first, at + 1);
+    }
 }
 
 // Fills in the heads of all lines and sorts them; `scratch` holds as many.
@@ -399,7 +413,7 @@ void sortByHeads(const QList<QByteArrayView> &lines, const FoldedTable &table, H
                          length > 16 ? packedKeyBytes(bytes + 16, length - 16) : 0},
             i};
     }
-    mergeSortByHeads(headed, size_t(lines.size()), scratch);
+    sortByHeadBytes(headed, size_t(lines.size()), scratch, 0);
 }
 
 // Lines with equal heads, next to each other in their order after sorting by heads, are put in the
