@@ -190,8 +190,8 @@ const FoldedTable &foldedTable()
     return table;
 }
 
-// The sort keys of all lines, side by side in one buffer. Eight bytes past the last key are always
-// there to be written or read, so that keys are built and compared eight bytes at a time.
+// Sort keys side by side in one buffer. Eight bytes past the last key are always there to be written
+// or read, so that keys are built and compared eight bytes at a time.
 class SortKeys
 {
 public:
@@ -349,10 +349,10 @@ bool headLess(const HeadedLine &a, const HeadedLine &b)
     return std::tie(a.head[0], a.head[1], a.head[2]) < std::tie(b.head[0], b.head[1], b.head[2]);
 }
 
-// Byte `at` of a line's head (0 to 23).
-uint headByte(const HeadedLine &line, size_t at)
+// Byte `at` (0 to 23) of three packed numbers: a line's head, or what tells heads apart.
+uint headByte(const quint64 (&words)[3], size_t at)
 {
-    return uint(line.head[at / 8] >> (56 - 8 * (at % 8))) & 0xFF;
+    return uint(words[at / 8] >> (56 - 8 * (at % 8))) & 0xFF;
 }
 
 // Stable sort of `count` lines by their heads from byte `depth` on (the bytes before are the same
@@ -378,19 +378,19 @@ void sortByHeadBytes(HeadedLine *lines, size_t count, HeadedLine *scratch, size_
             differ[word] |= lines[i].head[word] ^ lines[0].head[word];
     }
     size_t at = depth;
-    while (at < kHeadBytes && ((differ[at / 8] >> (56 - 8 * (at % 8))) & 0xFF) == 0)
+    while (at < kHeadBytes && headByte(differ, at) == 0)
         ++at;
     if (at == kHeadBytes)
         return;  // equal heads: left in their order
     std::array<size_t, 256> start{};
     for (size_t i = 0; i < count; ++i)
-        ++start[headByte(lines[i], at)];
+        ++start[headByte(lines[i].head, at)];
     size_t sum = 0;
     for (size_t &slot : start)
         sum += std::exchange(slot, sum);
     std::array<size_t, 256> next = start;
     for (size_t i = 0; i < count; ++i)
-        scratch[next[headByte(lines[i], at)]++] = lines[i];
+        scratch[next[headByte(lines[i].head, at)]++] = lines[i];
     std::copy(scratch, scratch + count, lines);
     for (size_t byte = 0; byte < 256; ++byte) {
         const size_t first = start[byte];
@@ -407,10 +407,11 @@ void sortByHeads(const QList<QByteArrayView> &lines, const FoldedTable &table, H
     SortKeys key{256};
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const size_t length = appendSortKey(lines[i], table, key, 0, kHeadBytes);
-        const char *bytes = key.data();
-        headed[i] = {{packedKeyBytes(bytes, length), length > 8 ? packedKeyBytes(bytes + 8, length - 8) : 0,
-                         length > 16 ? packedKeyBytes(bytes + 16, length - 16) : 0},
-            i};
+        headed[i].line = i;
+        for (size_t word = 0; word < 3; ++word) {
+            const size_t from = 8 * word;
+            headed[i].head[word] = packedKeyBytes(key.data() + from, length > from ? length - from : 0);
+        }
     }
     sortByHeadBytes(headed, size_t(lines.size()), scratch, 0);
 }

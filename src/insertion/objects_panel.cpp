@@ -220,14 +220,12 @@ QWidget *ObjectsPanel::listFor(const QString &entry)
     // The menus of a list made after start-up take the window's menu style.
     if (control == QLatin1String("objet")) {
         buildTree();
-        m_window.state().styleMenus(objet);
-        return objet;
+        return m_window.state().adopt(objet);
     }
     QListWidget *made = addList(list->control, keywords::entries(*list));
     if (control == QLatin1String("lphp"))
         preparePhpList(made);
-    m_window.state().styleMenus(made);
-    return made;
+    return m_window.state().adopt(made);
 }
 
 void ObjectsPanel::exp_objetShow()
