@@ -14,13 +14,41 @@ static void registerSplashResources()
 }
 
 namespace kestrava {
+namespace {
+
+// The splash's bar is drawn as two plain rectangles in a frame. The style's own bar draws diagonal
+// stripes over its chunk, line by line, and the painter hands a drawing of that many lines to
+// helper threads: starting them cost more than the rest of the splash put together.
+class SplashProgress : public QProgressBar
+{
+public:
+    using QProgressBar::QProgressBar;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QRect frame = rect();
+        painter.fillRect(frame, palette().color(QPalette::Dark));
+        const QRect inside = frame.adjusted(1, 1, -1, -1);
+        painter.fillRect(inside, palette().color(QPalette::Base));
+        const int span = maximum() - minimum();
+        if (span > 0 && inside.width() > 0) {
+            const qint64 done = qint64(inside.width()) * (value() - minimum()) / span;
+            painter.fillRect(QRect(inside.topLeft(), QSize(int(done), inside.height())),
+                             palette().color(QPalette::Highlight));
+        }
+    }
+};
+
+} // namespace
 
 TForm5::TForm5(bool firstRun, QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("Form5"));
     setFixedSize(382, 209);
-    pr = new QProgressBar(this);
+    pr = new SplashProgress(this);
     pr->setObjectName(QStringLiteral("pr"));
     pr->setGeometry(275, 192, 100, 8);
     pr->setRange(0, 43);

@@ -65,6 +65,35 @@ private slots:
         QCOMPARE(brightPixels(shot, QRect(24, 130, 240, 40)), 0);
     }
 
+    // Each step fills one more part of the bar, from the left, up to the whole bar.
+    void theBarFillsAsWindowsAreCreated_data()
+    {
+        QTest::addColumn<int>("steps");
+        QTest::newRow("none") << 0;
+        QTest::newRow("a quarter") << 11;
+        QTest::newRow("most") << 40;
+        QTest::newRow("past the end") << 60;
+    }
+
+    void theBarFillsAsWindowsAreCreated()
+    {
+        QFETCH(int, steps);
+        TForm5 splash(false);
+        for (int k = 0; k < steps; ++k)
+            splash.step();
+        const int done = std::min(steps, splash.pr->maximum());
+        QCOMPARE(splash.pr->value(), done);
+
+        const QImage bar = splash.pr->grab().toImage();
+        const QColor filled = splash.pr->palette().color(QPalette::Highlight);
+        const QColor empty = splash.pr->palette().color(QPalette::Base);
+        const int inner = bar.width() - 2;
+        const int edge = 1 + inner * done / splash.pr->maximum();
+        const int middle = bar.height() / 2;
+        for (int x = 1; x <= inner; ++x)
+            QCOMPARE(bar.pixelColor(x, middle), x < edge ? filled : empty);
+    }
+
     void denseScreensGetTheSharperPicture_data()
     {
         QTest::addColumn<qreal>("ratio");
