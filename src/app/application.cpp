@@ -11,6 +11,7 @@
 #include "workspace/application_style.h"
 #include "workspace/command_set.h"
 #include "workspace/main_window.h"
+#include "workspace/themed_icon.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -65,8 +66,10 @@ int runKestrava(int argc, char **argv)
     seedDefaults(settings);
     writeInstallEntries(settings, context.dataDir, QApplication::applicationFilePath());
 
-    // While the font configuration is still being read: the pictures of the commands.
+    // While the font configuration is still being read: the pictures of the commands and windows.
     CommandSet::lookUpIcons();
+    for (const char *name : {"kestrava", "configure"})
+        themedIcon(QLatin1String(name));
     // The splash's label is the first text measured.
     fonts.wait();
     auto splash = std::make_unique<TForm5>(firstRun);

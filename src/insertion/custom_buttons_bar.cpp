@@ -1,5 +1,7 @@
 #include "insertion/custom_buttons_bar.h"
 
+#include "workspace/themed_icon.h"
+
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPixmap>
@@ -18,7 +20,7 @@ CustomButtonsBar::CustomButtonsBar(QWidget *parent) : QWidget(parent)
     SpeedButton125->setObjectName(QStringLiteral("SpeedButton125"));
     SpeedButton125->setToolTip(QStringLiteral("Personnaliser les boutons de cet onglet"));
     SpeedButton125->setAutoRaise(true);
-    SpeedButton125->setIcon(QIcon::fromTheme(QStringLiteral("configure")));
+    SpeedButton125->setIcon(themedIcon(QStringLiteral("configure")));
     if (SpeedButton125->icon().isNull())
         SpeedButton125->setText(QStringLiteral("..."));
     connect(SpeedButton125, &QToolButton::clicked, this, &CustomButtonsBar::customizeClicked);

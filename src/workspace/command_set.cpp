@@ -1,5 +1,7 @@
 #include "workspace/command_set.h"
 
+#include "workspace/themed_icon.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
@@ -185,9 +187,8 @@ constexpr PlaceRow kPlaces[] = {
 void CommandSet::lookUpIcons()
 {
     for (const CommandRow &row : kCommands) {
-        // Asking whether it was found makes the toolkit search the theme's folders now.
         if (*row.icon)
-            (void)QIcon::fromTheme(QLatin1String(row.icon)).isNull();
+            themedIcon(QLatin1String(row.icon));
     }
 }
 
@@ -208,7 +209,7 @@ CommandSet::CommandSet(QWidget *window, QMenuBar *bar, const QHash<QString, QToo
         if (*row.shortcut)
             item->setShortcut(QKeySequence(QLatin1String(row.shortcut)));
         if (*row.icon)
-            item->setIcon(QIcon::fromTheme(QLatin1String(row.icon)));
+            item->setIcon(themedIcon(QLatin1String(row.icon)));
         item->setCheckable(row.flags & (Checkable | Radio));
         item->setChecked(row.flags & Checked);
         if (*row.group) {
@@ -218,7 +219,8 @@ CommandSet::CommandSet(QWidget *window, QMenuBar *bar, const QHash<QString, QToo
             group->addAction(item);
         }
         // Shortcuts work with the menus closed, and for commands shown nowhere (Ctrl+W).
-        window->addAction(item);
+        if (*row.shortcut)
+            window->addAction(item);
         m_actions.insert(item->objectName(), item);
     }
 

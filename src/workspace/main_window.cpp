@@ -17,6 +17,7 @@
 #include "workspace/recent_files.h"
 #include "platform/text_file.h"
 #include "workspace/status_panels.h"
+#include "workspace/themed_icon.h"
 #include "workspace/tool_band.h"
 #include "workspace/window_state.h"
 
@@ -49,7 +50,7 @@ TForm1::TForm1(AppContext &context, int slotLimit, QWidget *parent) : QMainWindo
     setWindowTitle(QStringLiteral("Kestrava"));
     // The icon theme has Kestrava's icon once the desktop entry is installed (every start sees to it);
     // else the copy in the resources, read when first drawn.
-    QIcon icon = QIcon::fromTheme(QStringLiteral("kestrava"));
+    QIcon icon = themedIcon(QStringLiteral("kestrava"));
     if (icon.isNull())
         icon = IconOnFirstUse::fromFile(QStringLiteral(":/icons/kestrava.svg"));
     setWindowIcon(icon);

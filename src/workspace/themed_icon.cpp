@@ -1,0 +1,21 @@
+#include "workspace/themed_icon.h"
+
+#include <QHash>
+
+namespace kestrava {
+
+QIcon themedIcon(const QString &name)
+{
+    // Asked from the interface thread only. The kept icon still follows a change of theme: the
+    // toolkit looks it up again when the theme it was found in is no longer the current one.
+    static QHash<QString, QIcon> looked;
+    if (const auto known = looked.constFind(name); known != looked.constEnd())
+        return *known;
+    const QIcon icon = QIcon::fromTheme(name);
+    // Asking whether it was found makes the toolkit search the theme's folders now.
+    (void)icon.isNull();
+    looked.insert(name, icon);
+    return icon;
+}
+
+} // namespace kestrava

@@ -1,0 +1,14 @@
+#pragma once
+// Pictures of the desktop's icon theme, looked up once per name. The toolkit keeps the pictures it
+// finds, but looks a missing one up again on every request, through every folder of the theme: on a
+// desktop without an icon theme each command's picture would be searched for twice at start-up.
+
+#include <QIcon>
+#include <QString>
+
+namespace kestrava {
+
+// The theme's picture called `name`, null if the theme has none.
+QIcon themedIcon(const QString &name);
+
+} // namespace kestrava
