@@ -66,18 +66,20 @@ int runKestrava(int argc, char **argv)
     seedDefaults(settings);
     writeInstallEntries(settings, context.dataDir, QApplication::applicationFilePath());
 
-    // While the font configuration is still being read: the pictures of the commands and windows.
+    // While the font configuration is still being read: the pictures of the commands and windows,
+    // then the main window up to its first text, where it waits for the fonts. The splash shows
+    // the moment text can be drawn, as it would have without that head start, and steps first for
+    // the main window.
     CommandSet::lookUpIcons();
     for (const char *name : {"kestrava", "configure"})
         themedIcon(QLatin1String(name));
-    // The splash's label is the first text measured.
+    TForm1 window(context);
     fonts.wait();
     auto splash = std::make_unique<TForm5>(firstRun);
     splash->show();
     splash->repaint();
     QApplication::processEvents();
 
-    TForm1 window(context);
     splash->step();
     createWindows(window, [&splash] { splash->step(); });
     window.startUp(argument);

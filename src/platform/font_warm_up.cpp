@@ -7,9 +7,13 @@
 #include <system_error>
 
 namespace kestrava {
+namespace {
+FontWarmUp *current = nullptr;
+}
 
 FontWarmUp::FontWarmUp()
 {
+    current = this;
     try {
         // FcInit is thread-safe and idempotent: the toolkit's own call later returns the
         // configuration read here.
@@ -25,12 +29,20 @@ FontWarmUp::FontWarmUp()
 FontWarmUp::~FontWarmUp()
 {
     wait();
+    if (current == this)
+        current = nullptr;
 }
 
 void FontWarmUp::wait()
 {
     if (m_thread.joinable())
         m_thread.join();
+}
+
+void FontWarmUp::waitForCurrent()
+{
+    if (current)
+        current->wait();
 }
 
 QString monospaceFamily()

@@ -25,6 +25,10 @@ public:
     // started: the toolkit then reads it itself, as it would have anyway).
     void wait();
 
+    // wait() on the warm-up under way in this process, if any: for code that measures text without
+    // knowing whether the fonts are being read behind it. Main thread only.
+    static void waitForCurrent();
+
 private:
     std::thread m_thread;
 };

@@ -4,6 +4,7 @@
 #include "insertion/custom_button_commands.h"
 #include "insertion/keyword_lists.h"
 #include "platform/editor.h"
+#include "platform/font_warm_up.h"
 #include "platform/prompt_service.h"
 #include "platform/resources.h"
 #include "platform/shell.h"
@@ -54,14 +55,20 @@ TForm1::TForm1(AppContext &context, int slotLimit, QWidget *parent) : QMainWindo
     if (icon.isNull())
         icon = IconOnFirstUse::fromFile(QStringLiteral(":/icons/kestrava.svg"));
     setWindowIcon(icon);
+    // Nothing up to the status bar measures text, so the window can be built while the fonts are
+    // still being read; the status bar measures its text as soon as it is made.
     buildControls();
+    buildCommands();
+    FontWarmUp::waitForCurrent();
+    sb = new StatusPanels(this);
+    setStatusBar(sb);
+
     m_slots = std::make_unique<DocumentSlots>(p, sb, slotLimit);
     m_files = new FileCommands(m_context, *m_slots, this, this);
     m_files->setModeProvider([this] { return sb->text(StatusPanels::Mode); });
     m_closing = new CloseCommands(m_context.prompts, *m_slots, *m_files, this, this);
     m_language = new LanguageSupport(m_context, this);
     m_state = new WindowState(m_context, *this);
-    buildCommands();
 
     connect(m_slots.get(), &DocumentSlots::activated, this, &TForm1::onActivated);
     connect(m_slots.get(), &DocumentSlots::documentChanged, this, &TForm1::refreshDocumentCommands);
@@ -153,9 +160,6 @@ void TForm1::buildControls()
     split->setSizes({225, 567});
     column->addWidget(split, 1);
     setCentralWidget(central);
-
-    sb = new StatusPanels(this);
-    setStatusBar(sb);
 }
 
 void TForm1::buildCommands()
