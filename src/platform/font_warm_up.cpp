@@ -17,26 +17,29 @@ FontWarmUp::FontWarmUp()
     try {
         // FcInit is thread-safe and idempotent: the toolkit's own call later returns the
         // configuration read here.
-        m_thread = std::thread([] {
+        m_thread = std::thread([this] {
             FcInit();
+            m_configured.count_down();
+            // Nobody needs this before the first editor: the waiting is over by now.
             monospaceFamily();
         });
     } catch (const std::system_error &) {
         // No thread to spare: nothing is lost but the head start.
+        m_configured.count_down();
     }
 }
 
 FontWarmUp::~FontWarmUp()
 {
-    wait();
+    if (m_thread.joinable())
+        m_thread.join();
     if (current == this)
         current = nullptr;
 }
 
 void FontWarmUp::wait()
 {
-    if (m_thread.joinable())
-        m_thread.join();
+    m_configured.wait();
 }
 
 void FontWarmUp::waitForCurrent()

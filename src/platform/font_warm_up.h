@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QString>
 
+#include <latch>
 #include <thread>
 
 namespace kestrava {
@@ -30,6 +31,7 @@ public:
     static void waitForCurrent();
 
 private:
+    std::latch m_configured{1};
     std::thread m_thread;
 };
 
