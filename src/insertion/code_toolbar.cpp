@@ -102,13 +102,12 @@ void CodeToolbar::buildPages()
         pageLayout->setContentsMargins(0, 0, 0, 0);
         QWidget *panel = page;
         if (row.scrolling) {
-            // Controls beyond the window's width stay reachable by scrolling the strip sideways.
-            panel = new QWidget;
+            // Controls beyond the window's width stay reachable by scrolling the strip sideways; the
+            // scroller comes with the buttons, the row it will hold waits hidden on the page.
+            panel = new QWidget(page);
             panel->setObjectName(QLatin1String(row.name) + QStringLiteral("Panel"));
+            panel->hide();
             new QHBoxLayout(panel);
-            auto *scroller = new StripScroller(panel, page);
-            scroller->setObjectName(QLatin1String(row.name) + QStringLiteral("Defilement"));
-            pageLayout->addWidget(scroller);
         }
         page->setProperty(kStrip, QVariant::fromValue<QObject *>(panel));
         auto *strip = static_cast<QHBoxLayout *>(panel->layout());
@@ -135,6 +134,11 @@ void CodeToolbar::buildPage(QWidget *page)
     if (!row)
         return;
     auto *panel = qobject_cast<QWidget *>(page->property(kStrip).value<QObject *>());
+    if (panel != page) {
+        auto *scroller = new StripScroller(panel, page);
+        scroller->setObjectName(QLatin1String(row->name) + QStringLiteral("Defilement"));
+        page->layout()->addWidget(scroller);
+    }
     auto *strip = static_cast<QHBoxLayout *>(panel->layout());
     for (const SnippetCommand &command : row->buttons) {
         QToolButton *button = flatButton(
