@@ -330,10 +330,10 @@ QWidget *CodeToolbar::strip(const QString &word) const
 
 void CodeToolbar::applyPageOrder()
 {
-    const SettingsKey pages = m_context.settings.subKey(QStringLiteral("Onglet"));
-    QStringList stored;
+    QStringList numbers;
     for (int n = 1; n <= pageorder::kPages; ++n)
-        stored.append(pages.read(QString::number(n)));
+        numbers.append(QString::number(n));
+    const QStringList stored = m_context.settings.subKey(QStringLiteral("Onglet")).read(numbers);
     const QStringList order = pageorder::apply(pageWords(), stored);
     for (int i = 0; i < order.size(); ++i) {
         const int from = int(pageWords().indexOf(order.at(i)));

@@ -50,10 +50,14 @@ CustomButton CustomButtonStore::button(int slot) const
 QList<CustomButton> CustomButtonStore::buttons() const
 {
     const IniFile ini(m_iniPath);
+    QStringList names;
+    for (int slot = 1; slot <= kSlots; ++slot)
+        names.append(scriptName(slot));
+    const QStringList scripts = m_scripts.read(names);
     QList<CustomButton> all;
     for (int slot = 1; slot <= kSlots; ++slot) {
         all.append(readSlot(ini, section(slot)));
-        all.last().script = m_scripts.read(scriptName(slot));
+        all.last().script = scripts.at(slot - 1);
     }
     return all;
 }

@@ -22,6 +22,16 @@ QString SettingsKey::read(const QString &name) const
     return settings.value(key(name)).toString();
 }
 
+QStringList SettingsKey::read(const QStringList &names) const
+{
+    const QSettings settings(m_file, QSettings::IniFormat);
+    QStringList values;
+    values.reserve(names.size());
+    for (const QString &name : names)
+        values.append(settings.value(key(name)).toString());
+    return values;
+}
+
 void SettingsKey::write(const QString &name, const QString &value) const
 {
     QSettings settings(m_file, QSettings::IniFormat);

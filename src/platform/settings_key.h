@@ -19,6 +19,8 @@ public:
 
     // An absent value reads as the empty string.
     QString read(const QString &name) const;
+    // Several values as they stand at one moment, in the order of `names` (the file is opened once).
+    QStringList read(const QStringList &names) const;
     void write(const QString &name, const QString &value) const;
 
     // The three integer values ("largeur", "hauteur", "FExplorateur"): nothing when absent or not a number.

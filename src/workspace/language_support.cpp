@@ -13,11 +13,6 @@ namespace {
 // The letters that open the PHP functions, in keyboard order.
 const char *const kPhpTriggers = "azertyuiopqsdfghjklmwxcvbn";
 
-bool switchOn(const SettingsKey &settings, const char *name)
-{
-    return settings.read(QLatin1String(name)) != QLatin1String("0");
-}
-
 } // namespace
 
 LanguageSupport::LanguageSupport(AppContext &context, QObject *parent)
@@ -44,14 +39,15 @@ QString LanguageSupport::detect(Editor *editor, const QString &path, bool colour
 
     m_completeH.attach(editor);
     m_completeP.attach(editor);
-    const SettingsKey &settings = m_context.settings;
-    m_completeH.setTriggerCharacters(
-        switchOn(settings, "BHTML") && mode.tagCompletion ? QStringLiteral("<") : QString());
-    m_completeP.setTriggerCharacters(
-        switchOn(settings, "BPHP") && mode.phpCompletion ? QLatin1String(kPhpTriggers) : QString());
+    // Each switch is on unless it reads "0".
+    const QStringList switches = m_context.settings.read(
+        {QStringLiteral("BHTML"), QStringLiteral("BPHP"), QStringLiteral("CorrectionA")});
+    const auto on = [&switches](int k) { return switches.at(k) != QLatin1String("0"); };
+    m_completeH.setTriggerCharacters(on(0) && mode.tagCompletion ? QStringLiteral("<") : QString());
+    m_completeP.setTriggerCharacters(on(1) && mode.phpCompletion ? QLatin1String(kPhpTriggers) : QString());
 
     QDir().mkpath(correctionFolder());
-    if (!switchOn(settings, "CorrectionA")) {
+    if (!on(2)) {
         m_correct.detach();
     } else {
         // A mode without a list, or whose list is missing, keeps the list loaded last.

@@ -10,10 +10,10 @@ QString name(int k)
 
 QStringList RecentFiles::entries() const
 {
-    QStringList list;
+    QStringList names;
     for (int k = 1; k <= kSize; ++k)
-        list.append(m_key.read(name(k)));
-    return list;
+        names.append(name(k));
+    return m_key.read(names);
 }
 
 void RecentFiles::add(const QString &path) const

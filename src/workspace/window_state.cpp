@@ -85,13 +85,14 @@ void WindowState::applyEditorSettings(Editor *editor)
 {
     if (!editor)
         return;
-    const SettingsKey &key = m_context.settings;
-    const int size = key.read(QStringLiteral("ptaille")).toInt();
+    const QStringList values = m_context.settings.read(
+        {QStringLiteral("ptaille"), QStringLiteral("NPolice"), QStringLiteral("ligne"), QStringLiteral("ligneV"),
+         QStringLiteral("tabulation")});
     // The font first: the line-number margin is measured in it.
-    editor->setEditorFont(key.read(QStringLiteral("NPolice")), size);
-    editor->setLineNumbersVisible(key.read(QStringLiteral("ligne")) != QLatin1String("0"));
-    editor->setRightEdgeVisible(key.read(QStringLiteral("ligneV")) != QLatin1String("0"));
-    const QString tab = key.read(QStringLiteral("tabulation"));
+    editor->setEditorFont(values.at(1), values.at(0).toInt());
+    editor->setLineNumbersVisible(values.at(2) != QLatin1String("0"));
+    editor->setRightEdgeVisible(values.at(3) != QLatin1String("0"));
+    const QString &tab = values.at(4);
     if (!tab.isEmpty())
         editor->setTabWidth(tab.toInt());
     // The highlighter ("cc") follows, with the editor's font.
