@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -55,6 +56,40 @@ namespace {
 const char *const kPageWord = "pageWord";
 const char *const kStrip = "strip";
 
+// The pages' tab bar. The toolkit's bar measures every tab again each time one is inserted or moved
+// (fourteen insertions make a hundred measurings); these tabs show text only, so a tab's size follows
+// from its text, the style and the font, and is kept until the style or the font changes.
+class PageTabBar : public QTabBar
+{
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        const QString text = tabText(index);
+        if (const auto known = m_sizes.constFind(text); known != m_sizes.constEnd())
+            return *known;
+        return *m_sizes.insert(text, QTabBar::tabSizeHint(index));
+    }
+
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+            m_sizes.clear();
+        QTabBar::changeEvent(event);
+    }
+
+private:
+    mutable QHash<QString, QSize> m_sizes;
+};
+
+class PageTabs : public QTabWidget
+{
+public:
+    PageTabs() { setTabBar(new PageTabBar(this)); }
+};
+
 QToolButton *flatButton(const QString &name, const QString &face, const QString &hint, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
@@ -85,7 +120,7 @@ CodeToolbar::CodeToolbar(AppContext &context, TForm1 &window) : QObject(&window)
 
 void CodeToolbar::buildPages()
 {
-    pc = new QTabWidget;
+    pc = new PageTabs;
     pc->setObjectName(QStringLiteral("pc"));
     pc->setDocumentMode(true);
     pc->setUsesScrollButtons(true);

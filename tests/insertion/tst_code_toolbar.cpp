@@ -112,6 +112,37 @@ private slots:
         QVERIFY(pc->sizeHint().height() <= height);
     }
 
+    // Each page's tab is as wide as its caption needs, in the bar's font of the moment: after a
+    // larger font, and after the pages are put in another order.
+    void pageTabsFitTheirCaptions()
+    {
+        auto *pc = m_bench->find<QTabWidget>("pc");
+        QTabBar *tabs = pc->tabBar();
+        const auto captionsFit = [tabs] {
+            for (int i = 0; i < tabs->count(); ++i) {
+                const int caption = tabs->fontMetrics().size(Qt::TextShowMnemonic, tabs->tabText(i)).width();
+                if (tabs->tabRect(i).width() < caption)
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(captionsFit());
+        const int before = tabs->tabRect(0).width();
+
+        QFont larger = tabs->font();
+        larger.setPointSizeF(larger.pointSizeF() * 2);
+        tabs->setFont(larger);
+        QVERIFY(tabs->tabRect(0).width() > before);
+        QVERIFY(captionsFit());
+
+        // The tab of "Caractères" moved to the front keeps its own width, not that of "Html".
+        const int characters = tabs->tabRect(11).width();
+        tabs->moveTab(11, 0);
+        QCOMPARE(tabs->tabText(0), QString("Caractères"));
+        QCOMPARE(tabs->tabRect(0).width(), characters);
+        QVERIFY(captionsFit());
+    }
+
     void buttonsReachTheDocument()
     {
         setDocument("un mot", "mot");
