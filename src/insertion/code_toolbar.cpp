@@ -369,11 +369,14 @@ void CodeToolbar::applyPageOrder()
     for (int n = 1; n <= pageorder::kPages; ++n)
         numbers.append(QString::number(n));
     const QStringList stored = m_context.settings.subKey(QStringLiteral("Onglet")).read(numbers);
-    const QStringList order = pageorder::apply(pageWords(), stored);
+    QStringList words = pageWords();
+    const QStringList order = pageorder::apply(words, stored);
     for (int i = 0; i < order.size(); ++i) {
-        const int from = int(pageWords().indexOf(order.at(i)));
-        if (from != i)
+        const int from = int(words.indexOf(order.at(i)));
+        if (from != i) {
             pc->tabBar()->moveTab(from, i);
+            words.move(from, i);
+        }
     }
 }
 
