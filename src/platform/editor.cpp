@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QTimer>
 
 #include <cstring>
@@ -294,6 +295,8 @@ bool Editor::gotoBookmark(int number)
 
 void Editor::setLineNumbersVisible(bool visible)
 {
+    if (visible == m_lineNumbers && m_lineDigits != 0)
+        return;
     m_lineNumbers = visible;
     m_lineDigits = 0;
     updateLineNumberWidth();
@@ -340,7 +343,14 @@ void Editor::updateLineNumberWidth()
     if (digits == m_lineDigits)
         return;
     m_lineDigits = digits;
-    setMarginWidth(kNumberMargin, QString(digits + 1, QLatin1Char('9')));
+    // Measured here, in the margin's font as the editor shows it (its zoom included), rather than by
+    // the editor component: it would first work out every style's font again, as it does after any
+    // change of style, and the font, the highlighter and the text are set one after the other.
+    QFont font = m_font;
+    if (const long zoom = SendScintilla(SCI_GETZOOM))
+        font.setPointSizeF(std::max(2.0, font.pointSizeF() + double(zoom)));
+    const QString widest(digits + 1, QLatin1Char('9'));
+    setMarginWidth(kNumberMargin, int(QFontMetricsF(font, viewport()).horizontalAdvance(widest)));
 }
 
 void Editor::wakeCaret()

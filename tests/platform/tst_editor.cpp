@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QSignalSpy>
+#include <Qsci/qscilexerhtml.h>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -219,6 +220,31 @@ private slots:
         QCOMPARE(editor.marginWidth(0), 0);
         editor.setLineNumbersVisible(true);
         QVERIFY(editor.marginWidth(0) > larger);
+    }
+
+    // The margin is as wide as the editor component itself measures the widest number in the
+    // line-number style: in the editor's font, with a highlighter, and zoomed in.
+    void lineNumberMarginIsTheComponentsOwnMeasure()
+    {
+        Editor editor;
+        editor.show();
+        const auto componentsMeasure = [&editor] {
+            const int digits = std::max(3, int(QString::number(editor.lines()).size()));
+            editor.QsciScintilla::setMarginWidth(1, QString(digits + 1, QLatin1Char('9')));
+            return editor.marginWidth(1);
+        };
+        QCOMPARE(editor.marginWidth(0), componentsMeasure());
+
+        editor.setEditorFont(QString(), 17);
+        QsciLexerHTML html;
+        editor.setLexer(&html);
+        editor.setText(QString(1200, QLatin1Char('\n')));
+        QCOMPARE(editor.marginWidth(0), componentsMeasure());
+
+        editor.zoomIn(4);
+        editor.setText(QString(12000, QLatin1Char('\n'))); // one digit more: measured again, zoomed
+        QCOMPARE(editor.marginWidth(0), componentsMeasure());
+        editor.setLexer(nullptr);
     }
 
     // Code is shown in the font the desktop gives for code, whatever name it gives it by: the family
