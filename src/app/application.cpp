@@ -67,21 +67,30 @@ int runKestrava(int argc, char **argv)
     writeInstallEntries(settings, context.dataDir, QApplication::applicationFilePath());
 
     // While the font configuration is still being read: the pictures of the commands and windows,
-    // then the main window up to its first text, where it waits for the fonts. The splash shows
-    // the moment text can be drawn, as it would have without that head start, and steps first for
-    // the main window.
+    // the main window and the windows that measure no text. The splash shows the moment text can be
+    // drawn, as it would have without that head start, with a step for each window already made.
     CommandSet::lookUpIcons();
     for (const char *name : {"kestrava", "configure"})
         themedIcon(QLatin1String(name));
     TForm1 window(context);
-    fonts.wait();
-    auto splash = std::make_unique<TForm5>(firstRun);
-    splash->show();
-    splash->repaint();
-    QApplication::processEvents();
-
-    splash->step();
-    createWindows(window, [&splash] { splash->step(); });
+    std::unique_ptr<TForm5> splash;
+    int made = 1;
+    const auto showSplash = [&] {
+        fonts.wait();
+        splash = std::make_unique<TForm5>(firstRun);
+        for (int k = 0; k < made; ++k)
+            splash->step();
+        splash->show();
+        splash->repaint();
+        QApplication::processEvents();
+    };
+    const auto step = [&] {
+        if (splash)
+            splash->step();
+        else
+            ++made;
+    };
+    createWindows(window, step, showSplash);
     window.startUp(argument);
     connectHandOver(instance, window);
     splash.reset();

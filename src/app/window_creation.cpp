@@ -18,6 +18,8 @@
 #include "workspace/new_file_dialog.h"
 #include "workspace/window_state.h"
 
+#include <utility>
+
 namespace kestrava {
 namespace {
 
@@ -25,6 +27,10 @@ struct WindowStep
 {
     const char *name;
     void (*create)(TForm1 &main);
+    // Whether preparing it measures text, which needs the fonts (the objects panel's page joins the
+    // side panel, which lays it out; the code toolbar sizes its tabs and buttons). The others are
+    // prepared first, while the fonts may still be loading.
+    bool measuresText = false;
 };
 
 // In creation order; the main window (TForm1) comes first and is created by the caller. Each entry
@@ -47,7 +53,7 @@ constexpr WindowStep kWindows[] = {
     // The custom buttons' dialogs TForm25 and TForm26, with the bar of the "Personnalisation" page.
     {"TForm25", [](TForm1 &main) { new CustomButtonCommands(main); }},
     // The user list editor, with the "Objets" page that opens it.
-    {"TForm30", [](TForm1 &main) { new ObjectsPanel(main.context(), main); }},
+    {"TForm30", [](TForm1 &main) { new ObjectsPanel(main.context(), main); }, true},
     {"TForm32",
      [](TForm1 &main) {
          new NewDocumentCommands(main.context(), main.files(), main.commands(), main,
@@ -72,17 +78,25 @@ constexpr WindowStep kWindows[] = {
              return main.state().adopt(colours);
          });
          toolbar->startUp();
-     }},
+     },
+     true},
 };
 
 } // namespace
 
-void createWindows(TForm1 &main, const std::function<void()> &step)
+void createWindows(TForm1 &main, const std::function<void()> &step, const std::function<void()> &beforeText)
 {
-    for (const WindowStep &window : kWindows) {
-        window.create(main);
-        if (step)
-            step();
+    // The windows that measure no text first, then the others, each group in creation order.
+    for (const bool measuresText : {false, true}) {
+        if (measuresText && beforeText)
+            beforeText();
+        for (const WindowStep &window : kWindows) {
+            if (window.measuresText != measuresText)
+                continue;
+            window.create(main);
+            if (step)
+                step();
+        }
     }
 }
 

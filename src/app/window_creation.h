@@ -9,8 +9,9 @@ namespace kestrava {
 class TForm1;
 
 // Prepares every window after `main` (their commands and the way to make each dialog), calling `step`
-// once after each (the splash's progress bar).
-void createWindows(TForm1 &main, const std::function<void()> &step);
+// once after each (the splash's progress bar): first those that measure no text, then `beforeText`
+// once, then those that do, each group in creation order.
+void createWindows(TForm1 &main, const std::function<void()> &step, const std::function<void()> &beforeText = {});
 // How many windows start-up prepares, the main window included.
 int windowCount();
 

@@ -14,8 +14,8 @@ namespace {
 const char *const kSlotProperty = "slot";
 } // namespace
 
-DocumentSlots::DocumentSlots(QTabWidget *tabs, StatusPanels *status, int slotLimit, QObject *parent)
-    : QObject(parent), m_tabs(tabs), m_status(status), m_limit(slotLimit), m_slots(1)
+DocumentSlots::DocumentSlots(QTabWidget *tabs, int slotLimit, QObject *parent)
+    : QObject(parent), m_tabs(tabs), m_limit(slotLimit), m_slots(1)
 {
     connect(m_tabs, &QTabWidget::currentChanged, this, &DocumentSlots::onCurrentTabChanged);
 }

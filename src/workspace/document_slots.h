@@ -32,7 +32,9 @@ public:
         TextFormat format;
     };
 
-    DocumentSlots(QTabWidget *tabs, StatusPanels *status, int slotLimit = kSlotLimit, QObject *parent = nullptr);
+    DocumentSlots(QTabWidget *tabs, int slotLimit = kSlotLimit, QObject *parent = nullptr);
+    // The status bar whose path panel follows the active document; set before the first document.
+    void setStatusPanels(StatusPanels *status) { m_status = status; }
 
     static bool isUntitled(const QString &path);
     static QString fileName(const QString &path);
@@ -78,7 +80,7 @@ private:
     const Slot *slot(int number) const;
 
     QTabWidget *m_tabs;
-    StatusPanels *m_status;
+    StatusPanels *m_status = nullptr;
     int m_limit;
     int m_active = 0;
     bool m_building = false;

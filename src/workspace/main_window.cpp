@@ -55,15 +55,11 @@ TForm1::TForm1(AppContext &context, int slotLimit, QWidget *parent) : QMainWindo
     if (icon.isNull())
         icon = IconOnFirstUse::fromFile(QStringLiteral(":/icons/kestrava.svg"));
     setWindowIcon(icon);
-    // Nothing up to the status bar measures text, so the window can be built while the fonts are
-    // still being read; the status bar measures its text as soon as it is made.
+    // Nothing here measures text, so the window is built while the fonts are still being read; the
+    // status bar, which measures its text as soon as it is made, comes with the start-up sequence.
     buildControls();
     buildCommands();
-    FontWarmUp::waitForCurrent();
-    sb = new StatusPanels(this);
-    setStatusBar(sb);
-
-    m_slots = std::make_unique<DocumentSlots>(p, sb, slotLimit);
+    m_slots = std::make_unique<DocumentSlots>(p, slotLimit);
     m_files = new FileCommands(m_context, *m_slots, this, this);
     m_files->setModeProvider([this] { return sb->text(StatusPanels::Mode); });
     m_closing = new CloseCommands(m_context.prompts, *m_slots, *m_files, this, this);
@@ -267,6 +263,11 @@ void TForm1::setSidePanelWidth(int width)
 
 void TForm1::startUp(const QString &argument)
 {
+    FontWarmUp::waitForCurrent();
+    sb = new StatusPanels(this);
+    setStatusBar(sb);
+    m_slots->setStatusPanels(sb);
+
     const QFileInfo file(argument);
     int slot = 0;
     if (!argument.isEmpty() && file.isFile())

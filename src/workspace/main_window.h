@@ -76,7 +76,7 @@ public:
     QTabWidget *p = nullptr;          // document tabs
     QTabWidget *menu = nullptr;       // side panel
     ToolBand *control = nullptr;      // toolbar band
-    StatusPanels *sb = nullptr;
+    StatusPanels *sb = nullptr;       // made by startUp(): it measures text, which needs the fonts
     QSplitter *split = nullptr;
     QToolButton *fermer = nullptr;    // the "X" that closes the current document
     QMenu *PopupMenu1 = nullptr;      // editor pop-up menu

@@ -12,6 +12,7 @@
 #include "workbench.h"
 #include "workspace/document_slots.h"
 #include "workspace/menu_style.h"
+#include "workspace/status_panels.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -51,6 +52,35 @@ private slots:
         window.startUp(QString());
         window.show();
         QVERIFY(window.findChildren<QDialog *>().isEmpty());
+    }
+
+    // The windows that measure no text are prepared first, while the fonts may still be loading;
+    // the moment before the first one that does comes once, with the others still to come. The
+    // main window has no status bar until its start-up sequence (the status bar measures text).
+    void windowsThatNeedNoFontsComeFirst()
+    {
+        test::TestHome home;
+        ScriptedPrompts prompts;
+        AppContext context{SettingsKey(paths::settingsFile()), prompts, paths::dataDir()};
+        seedDefaults(context.settings);
+        TForm1 window(context);
+        QVERIFY(!window.sb);
+        int steps = 0;
+        QList<int> fontsNeededAfter;
+        createWindows(window, [&] { ++steps; }, [&] {
+            fontsNeededAfter.append(steps);
+            QVERIFY(!window.findChild<ObjectsPanel *>());
+            QVERIFY(!window.findChild<QObject *>(QStringLiteral("codeToolbar")));
+            // The commands of the windows prepared so far are there already.
+            QVERIFY(window.findChild<EditCommands *>());
+            QVERIFY(window.action("Chercher1"));
+        });
+        QCOMPARE(fontsNeededAfter, QList<int>{windowCount() - 3});
+        QCOMPARE(steps, windowCount() - 1);
+        QVERIFY(window.findChild<ObjectsPanel *>());
+        window.startUp(QString());
+        QVERIFY(window.sb);
+        QCOMPARE(window.sb->text(StatusPanels::Path), QString("Sans Titre.htm"));
     }
 
     void aDialogIsMadeOnceByItsCommand_data()
