@@ -4,12 +4,30 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <system_error>
 
 namespace kestrava {
 namespace {
+
 FontWarmUp *current = nullptr;
+
+// A new thread starts on the core of the thread that made it and waits there for its turn, while
+// the other cores may be idle: the warm-up is kept off the main thread's core, when there is another.
+void runElsewhere(std::thread &thread)
+{
+    const int here = sched_getcpu();
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (here < 0 || sched_getaffinity(0, sizeof allowed, &allowed) != 0 || CPU_COUNT(&allowed) < 2)
+        return;
+    CPU_CLR(here, &allowed);
+    pthread_setaffinity_np(thread.native_handle(), sizeof allowed, &allowed);
 }
+
+} // namespace
 
 FontWarmUp::FontWarmUp()
 {
@@ -23,6 +41,7 @@ FontWarmUp::FontWarmUp()
             // Nobody needs this before the first editor: the waiting is over by now.
             monospaceFamily();
         });
+        runElsewhere(m_thread);
     } catch (const std::system_error &) {
         // No thread to spare: nothing is lost but the head start.
         m_configured.count_down();
