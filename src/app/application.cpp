@@ -58,6 +58,8 @@ int runKestrava(int argc, char **argv)
         instance.signalPrimary();
         return 0;
     }
+    // The running copy fills the font database on the reading thread as soon as it is read.
+    fonts.applicationReady();
 
     DialogPrompts prompts;
     AppContext context{settings, prompts, paths::dataDir()};

@@ -1,6 +1,7 @@
 #include "platform/font_warm_up.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 #include <fontconfig/fontconfig.h>
 
@@ -37,28 +38,53 @@ FontWarmUp::FontWarmUp()
         // configuration read here.
         m_thread = std::thread([this] {
             FcInit();
-            m_configured.count_down();
+            std::unique_lock lock(m_mutex);
+            m_answered.wait(lock, [this] { return m_application.has_value(); });
+            const bool application = *m_application;
+            lock.unlock();
+            if (application)
+                (void)QFontDatabase::families();
+            m_ready.count_down();
             // Nobody needs this before the first editor: the waiting is over by now.
             monospaceFamily();
         });
         runElsewhere(m_thread);
     } catch (const std::system_error &) {
         // No thread to spare: nothing is lost but the head start.
-        m_configured.count_down();
+        m_ready.count_down();
     }
 }
 
 FontWarmUp::~FontWarmUp()
 {
+    // A process that ends before its application object was made (a second copy handing a file
+    // over) lets the thread finish without the font database.
+    answerApplication(false);
     if (m_thread.joinable())
         m_thread.join();
     if (current == this)
         current = nullptr;
 }
 
+void FontWarmUp::applicationReady()
+{
+    answerApplication(true);
+}
+
+void FontWarmUp::answerApplication(bool exists)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_application)
+            return;
+        m_application = exists;
+    }
+    m_answered.notify_one();
+}
+
 void FontWarmUp::wait()
 {
-    m_configured.wait();
+    m_ready.wait();
 }
 
 void FontWarmUp::waitForCurrent()

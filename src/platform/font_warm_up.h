@@ -3,13 +3,18 @@
 // of starting Kestrava, and the toolkit does it on the main thread the first time it measures text.
 // FontWarmUp reads it on another core while the process sets itself up; whoever is about to measure
 // or draw the first text calls wait() first, so that the main thread never reads it a second time.
-// The same thread then works out which family the desktop's "monospace" stands for (see
-// fixedPitchFont), which the toolkit would otherwise find by sorting every font on the main thread.
+// Once the application object exists, the same thread fills the toolkit's font database (the list of
+// installed fonts it builds from that configuration; its functions are thread-safe), then works out
+// which family the desktop's "monospace" stands for (see fixedPitchFont), which the toolkit would
+// otherwise find by sorting every font on the main thread.
 
 #include <QFont>
 #include <QString>
 
+#include <condition_variable>
 #include <latch>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 namespace kestrava {
@@ -22,8 +27,12 @@ public:
     FontWarmUp(const FontWarmUp &) = delete;
     FontWarmUp &operator=(const FontWarmUp &) = delete;
 
-    // Returns once the configuration is read (at once if it already was, or if no thread could be
-    // started: the toolkit then reads it itself, as it would have anyway).
+    // To be called once the application object exists: the font database can be filled from then on.
+    void applicationReady();
+
+    // Returns once the configuration is read and, after applicationReady(), the font database filled
+    // (at once if they already are, or if no thread could be started: the toolkit then does both
+    // itself, as it would have anyway).
     void wait();
 
     // wait() on the warm-up under way in this process, if any: for code that measures text without
@@ -31,7 +40,13 @@ public:
     static void waitForCurrent();
 
 private:
-    std::latch m_configured{1};
+    // Tells the thread whether there is an application whose font database it may fill; once.
+    void answerApplication(bool exists);
+
+    std::latch m_ready{1};
+    std::mutex m_mutex;
+    std::condition_variable m_answered;
+    std::optional<bool> m_application;
     std::thread m_thread;
 };
 
