@@ -1,5 +1,6 @@
 #include "platform/font_warm_up.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -84,6 +85,8 @@ void FontWarmUp::answerApplication(bool exists)
 
 void FontWarmUp::wait()
 {
+    // Asked before applicationReady(), the thread fills the database if there is an application.
+    answerApplication(QCoreApplication::instance() != nullptr);
     m_ready.wait();
 }
 

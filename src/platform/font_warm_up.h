@@ -30,7 +30,7 @@ public:
     // To be called once the application object exists: the font database can be filled from then on.
     void applicationReady();
 
-    // Returns once the configuration is read and, after applicationReady(), the font database filled
+    // Returns once the configuration is read and the font database filled if there is an application
     // (at once if they already are, or if no thread could be started: the toolkit then does both
     // itself, as it would have anyway).
     void wait();

@@ -20,14 +20,27 @@ class FontWarmUpTest : public QObject
     Q_OBJECT
 
 private slots:
-    void endsWithoutBeingToldOfTheApplication()
+    // Neither ending before the application is named nor waiting before it may hang.
+    void endsOrWaitsWithoutBeingToldOfTheApplication_data()
     {
+        QTest::addColumn<bool>("waits");
+        QTest::newRow("ends") << false;
+        QTest::newRow("waits") << true;
+    }
+
+    void endsOrWaitsWithoutBeingToldOfTheApplication()
+    {
+        QFETCH(bool, waits);
         // Run on a thread of its own, so that a hang shows as a failure rather than as a test stuck
         // until its time-out.
         auto done = std::make_shared<std::promise<void>>();
         std::future<void> ended = done->get_future();
-        std::thread([done] {
-            { FontWarmUp warmUp; }
+        std::thread([done, waits] {
+            {
+                FontWarmUp warmUp;
+                if (waits)
+                    warmUp.wait();
+            }
             done->set_value();
         }).detach();
         QCOMPARE(ended.wait_for(std::chrono::seconds(30)), std::future_status::ready);
