@@ -18,8 +18,6 @@
 #include "workspace/new_file_dialog.h"
 #include "workspace/window_state.h"
 
-#include <utility>
-
 namespace kestrava {
 namespace {
 
