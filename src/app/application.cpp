@@ -58,7 +58,7 @@ int runKestrava(int argc, char **argv)
         instance.signalPrimary();
         return 0;
     }
-    // The running copy fills the font database on the reading thread as soon as it is read.
+    // The running copy has the reading thread fill the font database once the configuration is read.
     fonts.applicationReady();
 
     DialogPrompts prompts;
@@ -76,7 +76,7 @@ int runKestrava(int argc, char **argv)
         themedIcon(QLatin1String(name));
     TForm1 window(context);
     std::unique_ptr<TForm5> splash;
-    int made = 1;
+    int made = 1; // the main window
     const auto showSplash = [&] {
         fonts.wait();
         splash = std::make_unique<TForm5>(firstRun);
