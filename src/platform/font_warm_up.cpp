@@ -17,16 +17,24 @@ namespace {
 FontWarmUp *current = nullptr;
 
 // A new thread starts on the core of the thread that made it and waits there for its turn, while
-// the other cores may be idle: the warm-up is kept off the main thread's core, when there is another.
-void runElsewhere(std::thread &thread)
+// the other cores may be idle: the warm-up starts off the main thread's core, when there is another.
+// Once running it may go anywhere again (see freeToMove), should its core turn busy.
+void startElsewhere(std::thread &thread, const cpu_set_t &everywhere)
 {
     const int here = sched_getcpu();
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (here < 0 || sched_getaffinity(0, sizeof allowed, &allowed) != 0 || CPU_COUNT(&allowed) < 2)
+    if (here < 0 || CPU_COUNT(&everywhere) < 2 || !CPU_ISSET(here, &everywhere))
         return;
-    CPU_CLR(here, &allowed);
-    pthread_setaffinity_np(thread.native_handle(), sizeof allowed, &allowed);
+    cpu_set_t elsewhere = everywhere;
+    CPU_CLR(here, &elsewhere);
+    pthread_setaffinity_np(thread.native_handle(), sizeof elsewhere, &elsewhere);
+}
+
+// Called by the warm-up thread as it starts. Should it have started before startElsewhere, it keeps
+// the narrower set, which costs nothing but the freedom to move.
+void freeToMove(const cpu_set_t &everywhere)
+{
+    if (CPU_COUNT(&everywhere) > 0)
+        sched_setaffinity(0, sizeof everywhere, &everywhere);
 }
 
 } // namespace
@@ -37,7 +45,12 @@ FontWarmUp::FontWarmUp()
     try {
         // FcInit is thread-safe and idempotent: the toolkit's own call later returns the
         // configuration read here.
-        m_thread = std::thread([this] {
+        cpu_set_t everywhere;
+        CPU_ZERO(&everywhere);
+        if (sched_getaffinity(0, sizeof everywhere, &everywhere) != 0)
+            CPU_ZERO(&everywhere);
+        m_thread = std::thread([this, everywhere] {
+            freeToMove(everywhere);
             FcInit();
             std::unique_lock lock(m_mutex);
             m_answered.wait(lock, [this] { return m_application.has_value(); });
@@ -49,7 +62,7 @@ FontWarmUp::FontWarmUp()
             // Nobody needs this before the first editor: the waiting is over by now.
             monospaceFamily();
         });
-        runElsewhere(m_thread);
+        startElsewhere(m_thread, everywhere);
     } catch (const std::system_error &) {
         // No thread to spare: nothing is lost but the head start.
         m_ready.count_down();
