@@ -9,9 +9,7 @@
 #include "platform/resources.h"
 #include "platform/single_instance.h"
 #include "workspace/application_style.h"
-#include "workspace/command_set.h"
 #include "workspace/main_window.h"
-#include "workspace/themed_icon.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -68,12 +66,9 @@ int runKestrava(int argc, char **argv)
     seedDefaults(settings);
     writeInstallEntries(settings, context.dataDir, QApplication::applicationFilePath());
 
-    // While the font configuration is still being read: the pictures of the commands and windows,
-    // the main window and the windows that measure no text. The splash shows the moment text can be
-    // drawn, as it would have without that head start, with a step for each window already made.
-    CommandSet::lookUpIcons();
-    for (const char *name : {"kestrava", "configure"})
-        themedIcon(QLatin1String(name));
+    // While the font configuration is still being read: the main window and the windows that measure
+    // no text. The splash shows the moment text can be drawn, as it would have without that head
+    // start, with a step for each window already made.
     TForm1 window(context);
     std::unique_ptr<TForm5> splash;
     int made = 1; // the main window

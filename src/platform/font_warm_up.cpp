@@ -14,8 +14,6 @@
 namespace kestrava {
 namespace {
 
-FontWarmUp *current = nullptr;
-
 // A new thread starts on the core of the thread that made it and waits there for its turn, while
 // the other cores may be idle: the warm-up starts off the main thread's core, when there is another.
 // Once running it may go anywhere again (see freeToMove), should its core turn busy.
@@ -41,7 +39,6 @@ void freeToMove(const cpu_set_t &everywhere)
 
 FontWarmUp::FontWarmUp()
 {
-    current = this;
     try {
         // FcInit is thread-safe and idempotent: the toolkit's own call later returns the
         // configuration read here.
@@ -76,8 +73,6 @@ FontWarmUp::~FontWarmUp()
     answerApplication(false);
     if (m_thread.joinable())
         m_thread.join();
-    if (current == this)
-        current = nullptr;
 }
 
 void FontWarmUp::applicationReady()
@@ -101,12 +96,6 @@ void FontWarmUp::wait()
     // Asked before applicationReady(), the thread fills the database if there is an application.
     answerApplication(QCoreApplication::instance() != nullptr);
     m_ready.wait();
-}
-
-void FontWarmUp::waitForCurrent()
-{
-    if (current)
-        current->wait();
 }
 
 QString monospaceFamily()

@@ -35,10 +35,6 @@ public:
     // itself, as it would have anyway).
     void wait();
 
-    // wait() on the warm-up under way in this process, if any: for code that measures text without
-    // knowing whether the fonts are being read behind it. Main thread only.
-    static void waitForCurrent();
-
 private:
     // Tells the thread whether there is an application whose font database it may fill; once.
     void answerApplication(bool exists);

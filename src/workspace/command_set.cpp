@@ -184,14 +184,6 @@ constexpr PlaceRow kPlaces[] = {
 
 } // namespace
 
-void CommandSet::lookUpIcons()
-{
-    for (const CommandRow &row : kCommands) {
-        if (*row.icon)
-            themedIcon(QLatin1String(row.icon));
-    }
-}
-
 CommandSet::CommandSet(QWidget *window, QMenuBar *bar, const QHash<QString, QToolBar *> &toolbars) : QObject(window)
 {
     for (const MenuRow &row : kMenus) {

@@ -23,10 +23,6 @@ public:
     // Builds every action and menu for `window`; `toolbars` maps a toolbar's objectName to it.
     CommandSet(QWidget *window, QMenuBar *bar, const QHash<QString, QToolBar *> &toolbars);
 
-    // Looks the commands' themed pictures up ahead of the window, for a moment when the program
-    // would otherwise only wait.
-    static void lookUpIcons();
-
     QAction *action(const QString &name) const { return m_actions.value(name); }
     QMenu *menu(const QString &name) const { return m_menus.value(name); }
     QList<QMenu *> menus() const { return m_menus.values(); }

@@ -4,7 +4,6 @@
 #include "insertion/custom_button_commands.h"
 #include "insertion/keyword_lists.h"
 #include "platform/editor.h"
-#include "platform/font_warm_up.h"
 #include "platform/prompt_service.h"
 #include "platform/resources.h"
 #include "platform/shell.h"
@@ -58,13 +57,13 @@ TForm1::TForm1(AppContext &context, int slotLimit, QWidget *parent) : QMainWindo
     // Nothing here measures text, so the window is built while the fonts are still being read; the
     // status bar, which measures its text as soon as it is made, comes with the start-up sequence.
     buildControls();
-    buildCommands();
     m_slots = std::make_unique<DocumentSlots>(p, slotLimit);
     m_files = new FileCommands(m_context, *m_slots, this, this);
     m_files->setModeProvider([this] { return sb->text(StatusPanels::Mode); });
     m_closing = new CloseCommands(m_context.prompts, *m_slots, *m_files, this, this);
     m_language = new LanguageSupport(m_context, this);
     m_state = new WindowState(m_context, *this);
+    buildCommands();
 
     connect(m_slots.get(), &DocumentSlots::activated, this, &TForm1::onActivated);
     connect(m_slots.get(), &DocumentSlots::documentChanged, this, &TForm1::refreshDocumentCommands);
@@ -263,7 +262,6 @@ void TForm1::setSidePanelWidth(int width)
 
 void TForm1::startUp(const QString &argument)
 {
-    FontWarmUp::waitForCurrent();
     sb = new StatusPanels(this);
     setStatusBar(sb);
     m_slots->setStatusPanels(sb);

@@ -1,7 +1,7 @@
 #pragma once
 // Pictures of the desktop's icon theme, looked up once per name. The toolkit keeps the pictures it
 // finds, but looks a missing one up again on every request, through every folder of the theme: on a
-// desktop without an icon theme each command's picture would be searched for twice at start-up.
+// desktop without an icon theme, the commands that share a picture would each search for it again.
 
 #include <QIcon>
 #include <QString>

@@ -52,7 +52,6 @@ private slots:
         warmUp.applicationReady();
         warmUp.applicationReady(); // a second word changes nothing
         warmUp.wait();
-        FontWarmUp::waitForCurrent();
         QVERIFY(!QFontDatabase::families().isEmpty());
         QVERIFY(QFontMetrics(QGuiApplication::font()).height() > 0);
         // A warm-up that has ended leaves nothing to wait for.
