@@ -223,8 +223,9 @@ double timeSetText(TForm1 &window, const QString &text)
 int main(int argc, char **argv)
 try {
     requirePrivateHome();
-    // "replace" or "transforms" runs only that figure.
+    // "replace" or "transforms" runs only that figure; "transforms NAME" only that command.
     const std::string only = argc > 1 ? argv[1] : "";
+    const QString onlyCommand = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QApplication app(argc, argv);
 
     BenchWindow session;
@@ -266,9 +267,11 @@ try {
     // --- transform_299999_ratio
     const QString text = transformText();
     const QByteArray bytes = text.toUtf8();
-    const QStringList commands = { "Majuscule1", "Minuscule1", "Trie1", "Nontrie1", "Trie2", "Nontrie2", "Trie5",
+    QStringList commands = { "Majuscule1", "Minuscule1", "Trie1", "Nontrie1", "Trie2", "Nontrie2", "Trie5",
         "Nontrie5", "devant1", "devant3", "devant5", "devant7", "devant9", "devant13", "devant14", "devant15",
         "Ajouterdessautsdeligne1", "Indenterlebloc1" };
+    if (!onlyCommand.isEmpty())
+        commands = { onlyCommand };
     double slowest = 0;
     QString slowestCommand;
     for (const QString &command : commands) {
