@@ -7,7 +7,6 @@
 #include <bit>
 #include <cstring>
 #include <memory>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -344,23 +343,32 @@ struct HeadedLine
     qsizetype line;
 };
 
-bool headLess(const HeadedLine &a, const HeadedLine &b)
+inline bool headLess(const HeadedLine &a, const HeadedLine &b)
 {
-    return std::tie(a.head[0], a.head[1], a.head[2]) < std::tie(b.head[0], b.head[1], b.head[2]);
+    if (a.head[0] != b.head[0])
+        return a.head[0] < b.head[0];
+    if (a.head[1] != b.head[1])
+        return a.head[1] < b.head[1];
+    return a.head[2] < b.head[2];
 }
 
 // Byte `at` (0 to 23) of three packed numbers: a line's head, or what tells heads apart.
-uint headByte(const quint64 (&words)[3], size_t at)
+inline uint headByte(const quint64 (&words)[3], size_t at)
 {
     return uint(words[at / 8] >> (56 - 8 * (at % 8))) & 0xFF;
 }
 
-// Stable sort of `count` lines by their heads from byte `depth` on (the bytes before are the same
-// in all of them): the lines are dealt out by their first byte that is not the same in all, then
-// each group is sorted the same way. Small groups are sorted by insertion. `scratch` holds as many.
-void sortByHeadBytes(HeadedLine *lines, size_t count, HeadedLine *scratch, size_t depth)
+// Stable sort of `count` lines in `lines` by their heads from byte `depth` on (the bytes before are
+// the same in all of them): the lines are dealt out into `other` by their first byte that is not the
+// same in all, then each group is sorted the same way, back and forth between the two. The sorted
+// lines end in `lines` when `inLines`, else in `other`. Small groups are sorted by insertion.
+void sortByHeadBytes(HeadedLine *lines, HeadedLine *other, size_t count, size_t depth, bool inLines)
 {
-    constexpr size_t kSmall = 16;
+    constexpr size_t kSmall = 32;
+    const auto done = [&] {
+        if (!inLines)
+            std::copy(lines, lines + count, other);
+    };
     if (count <= kSmall) {
         for (size_t i = 1; i < count; ++i) {
             const HeadedLine line = lines[i];
@@ -369,34 +377,42 @@ void sortByHeadBytes(HeadedLine *lines, size_t count, HeadedLine *scratch, size_
                 lines[j] = lines[j - 1];
             lines[j] = line;
         }
-        return;
+        return done();
     }
     // The bytes in which some line differs from the first: the ones all lines share are skipped.
     quint64 differ[3] = {0, 0, 0};
     for (size_t i = 1; i < count; ++i) {
-        for (size_t word = 0; word < 3; ++word)
-            differ[word] |= lines[i].head[word] ^ lines[0].head[word];
+        differ[0] |= lines[i].head[0] ^ lines[0].head[0];
+        differ[1] |= lines[i].head[1] ^ lines[0].head[1];
+        differ[2] |= lines[i].head[2] ^ lines[0].head[2];
     }
     size_t at = depth;
     while (at < kHeadBytes && headByte(differ, at) == 0)
         ++at;
     if (at == kHeadBytes)
-        return;  // equal heads: left in their order
-    std::array<size_t, 256> start{};
+        return done();  // equal heads: left in their order
+    std::array<uint32_t, 256> start{};
+    uint lowest = 255;
+    uint highest = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const uint byte = headByte(lines[i].head, at);
+        ++start[byte];
+        lowest = std::min(lowest, byte);
+        highest = std::max(highest, byte);
+    }
+    uint32_t sum = 0;
+    for (uint byte = lowest; byte <= highest; ++byte)
+        sum += std::exchange(start[byte], sum);
+    std::array<uint32_t, 256> next = start;
     for (size_t i = 0; i < count; ++i)
-        ++start[headByte(lines[i].head, at)];
-    size_t sum = 0;
-    for (size_t &slot : start)
-        sum += std::exchange(slot, sum);
-    std::array<size_t, 256> next = start;
-    for (size_t i = 0; i < count; ++i)
-        scratch[next[headByte(lines[i].head, at)]++] = lines[i];
-    std::copy(scratch, scratch + count, lines);
-    for (size_t byte = 0; byte < 256; ++byte) {
+        other[next[headByte(lines[i].head, at)]++] = lines[i];
+    for (uint byte = lowest; byte <= highest; ++byte) {
         const size_t first = start[byte];
         const size_t size = next[byte] - first;
-        if (size > 1)
-            sortByHeadBytes(lines + first, size, scratch + first, at + 1);
+        if (size == 1 && inLines)
+            lines[first] = other[first];
+        else if (size > 1)
+            sortByHeadBytes(other + first, lines + first, size, at + 1, !inLines);
     }
 }
 
@@ -413,7 +429,12 @@ void sortByHeads(const QList<QByteArrayView> &lines, const FoldedTable &table, H
             headed[i].head[word] = packedKeyBytes(key.data() + from, length > from ? length - from : 0);
         }
     }
-    sortByHeadBytes(headed, size_t(lines.size()), scratch, 0);
+    sortByHeadBytes(headed, scratch, size_t(lines.size()), 0, true);
+}
+
+inline bool sameHead(const HeadedLine &a, const HeadedLine &b)
+{
+    return ((a.head[0] ^ b.head[0]) | (a.head[1] ^ b.head[1]) | (a.head[2] ^ b.head[2])) == 0;
 }
 
 // Lines with equal heads, next to each other in their order after sorting by heads, are put in the
@@ -428,25 +449,39 @@ void sortTies(const QList<QByteArrayView> &lines, const FoldedTable &table, std:
     };
     SortKeys keys{4096};
     std::vector<Whole> run;
-    for (size_t first = 0; first < headed.size();) {
-        size_t last = first + 1;
-        while (last < headed.size() && !headLess(headed[first], headed[last]))
-            ++last;
-        if (last - first > 1) {
-            run.clear();
-            size_t used = 0;
-            for (size_t k = first; k < last; ++k) {
-                const size_t offset = used;
-                used = appendSortKey(lines[headed[k].line], table, keys, used);
-                run.push_back({quint32(offset), quint32(used - offset), headed[k].line});
-            }
-            const char *all = keys.data();
-            std::stable_sort(run.begin(), run.end(), [all](const Whole &a, const Whole &b) {
-                return compareKeyTails(all + a.offset, a.length, all + b.offset, b.length, kHeadBytes) < 0;
-            });
-            for (size_t k = first; k < last; ++k)
-                headed[k].line = run[k - first].line;
+    const size_t count = headed.size();
+    for (size_t first = 0; first + 1 < count;) {
+        if (!sameHead(headed[first], headed[first + 1])) {
+            ++first;
+            continue;
         }
+        size_t last = first + 2;
+        while (last < count && sameHead(headed[first], headed[last]))
+            ++last;
+        run.clear();
+        size_t used = 0;
+        for (size_t k = first; k < last; ++k) {
+            const size_t offset = used;
+            used = appendSortKey(lines[headed[k].line], table, keys, used);
+            run.push_back({quint32(offset), quint32(used - offset), headed[k].line});
+        }
+        const char *all = keys.data();
+        const auto less = [all](const Whole &a, const Whole &b) {
+            return compareKeyTails(all + a.offset, a.length, all + b.offset, b.length, kHeadBytes) < 0;
+        };
+        if (run.size() <= 16) {
+            for (size_t i = 1; i < run.size(); ++i) {
+                const Whole whole = run[i];
+                size_t j = i;
+                for (; j > 0 && less(whole, run[j - 1]); --j)
+                    run[j] = run[j - 1];
+                run[j] = whole;
+            }
+        } else {
+            std::stable_sort(run.begin(), run.end(), less);
+        }
+        for (size_t k = first; k < last; ++k)
+            headed[k].line = run[k - first].line;
         first = last;
     }
 }
