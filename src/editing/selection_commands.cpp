@@ -87,13 +87,13 @@ QByteArray lineEndingOf(const Editor *editor)
 void SelectionCommands::Majuscule1Click()
 {
     if (Editor *editor = m_window.documents().activeEditor())
-        rewrite(transforms::toUpper(editor->selectedBytes()));
+        rewrite(transforms::toUpper(editor->selectedView()));
 }
 
 void SelectionCommands::Minuscule1Click()
 {
     if (Editor *editor = m_window.documents().activeEditor())
-        rewrite(transforms::toLower(editor->selectedBytes()));
+        rewrite(transforms::toLower(editor->selectedView()));
 }
 
 void SelectionCommands::convertToList(ListKind kind, bool sorted)
@@ -101,7 +101,7 @@ void SelectionCommands::convertToList(ListKind kind, bool sorted)
     Editor *editor = m_window.documents().activeEditor();
     if (!editor)
         return;
-    if (const auto text = transforms::toList(editor->selectedBytes(), kind, sorted, lineEndingOf(editor)))
+    if (const auto text = transforms::toList(editor->selectedView(), kind, sorted, lineEndingOf(editor)))
         deleteThenInsert(*text);
 }
 
@@ -110,7 +110,7 @@ void SelectionCommands::Ajouterdessautsdeligne1Click()
     Editor *editor = m_window.documents().activeEditor();
     if (!editor)
         return;
-    if (const auto text = transforms::addLineBreaks(editor->selectedBytes(), lineEndingOf(editor)))
+    if (const auto text = transforms::addLineBreaks(editor->selectedView(), lineEndingOf(editor)))
         deleteThenInsert(*text);
 }
 
@@ -119,7 +119,7 @@ void SelectionCommands::addBackslash(char character)
     Editor *editor = m_window.documents().activeEditor();
     if (!editor)
         return;
-    if (const auto text = transforms::addBackslash(editor->selectedBytes(), character))
+    if (const auto text = transforms::addBackslash(editor->selectedView(), character))
         rewrite(*text);
 }
 
@@ -128,7 +128,7 @@ void SelectionCommands::removeBackslash(char character)
     Editor *editor = m_window.documents().activeEditor();
     if (!editor)
         return;
-    const QByteArray selection = editor->selectedBytes();
+    const QByteArrayView selection = editor->selectedView();
     const QByteArray text = transforms::removeBackslash(selection, character);
     if (text != selection)
         rewrite(text);
@@ -137,7 +137,7 @@ void SelectionCommands::removeBackslash(char character)
 void SelectionCommands::Indenterlebloc1Click()
 {
     if (Editor *editor = m_window.documents().activeEditor())
-        rewrite(transforms::indent(editor->selectedBytes(), lineEndingOf(editor)));
+        rewrite(transforms::indent(editor->selectedView(), lineEndingOf(editor)));
 }
 
 void SelectionCommands::correctAll(const QString &file, transforms::CorrectionMatch match)

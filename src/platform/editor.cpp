@@ -207,16 +207,16 @@ void Editor::replaceRange(long start, long end, QByteArrayView utf8)
         emit linesChanged();
 }
 
-QByteArray Editor::selectedBytes() const
+QByteArrayView Editor::selectedView() const
 {
     const long start = SendScintilla(SCI_GETSELECTIONSTART);
     const long end = SendScintilla(SCI_GETSELECTIONEND);
     if (end <= start)
         return {};
-    // A pointer into the document itself, valid until the next change: copied at once.
-    const auto *range = reinterpret_cast<const char *>(
-        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
-    return QByteArray(range, end - start);
+    // A pointer into the document itself, the gap moved out of the way.
+    return { reinterpret_cast<const char *>(
+                 SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start)),
+        end - start };
 }
 
 LineEnding Editor::lineEnding() const

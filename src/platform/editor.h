@@ -43,8 +43,8 @@ public:
     // Replaces the bytes from `start` to `end` with `utf8` as one change (it joins an undo action
     // that is open); the caret and the view are left to the caller.
     void replaceRange(long start, long end, QByteArrayView utf8);
-    // The selected text as the document's bytes.
-    QByteArray selectedBytes() const;
+    // The selected text as the document's own bytes, read in place: valid until the document changes.
+    QByteArrayView selectedView() const;
 
     // The line ending that text put into this document uses.
     LineEnding lineEnding() const;
