@@ -128,7 +128,16 @@ QByteArray joinLines(const QList<QByteArrayView> &lines, QByteArrayView prefix, 
     qsizetype size = opening.size() + closing.size() + 2 * eol.size();
     for (const QByteArrayView line : lines)
         size += prefix.size() + line.size() + suffix.size() + eol.size();
-    QByteArray out(size, Qt::Uninitialized);
+    // Between two lines come a suffix, a line ending and a prefix: one piece, copied in a fixed size
+    // when it is short enough (what is written past its end is written over by what follows, and
+    // the text has room for it at its end).
+    constexpr qsizetype kPiece = 32;
+    const QByteArray joint = suffix.toByteArray() + eol.toByteArray() + prefix.toByteArray();
+    char piece[kPiece] = {};
+    const bool shortJoint = joint.size() <= kPiece;
+    if (shortJoint)
+        std::memcpy(piece, joint.constData(), size_t(joint.size()));
+    QByteArray out(size + kPiece, Qt::Uninitialized);
     char *to = out.data();
     const auto put = [&to](QByteArrayView part) {
         std::memcpy(to, part.data(), size_t(part.size()));
@@ -138,9 +147,20 @@ QByteArray joinLines(const QList<QByteArrayView> &lines, QByteArrayView prefix, 
         put(opening);
         put(eol);
     }
-    for (const QByteArrayView line : lines) {
+    if (!lines.isEmpty()) {
+        const QByteArrayView *line = lines.constData();
+        const qsizetype last = lines.size() - 1;
         put(prefix);
-        put(line);
+        for (qsizetype i = 0; i < last; ++i) {
+            put(line[i]);
+            if (shortJoint) {
+                std::memcpy(to, piece, kPiece);
+                to += joint.size();
+            } else {
+                put(joint);
+            }
+        }
+        put(line[last]);
         put(suffix);
         put(eol);
     }
@@ -529,6 +549,16 @@ QList<QByteArrayView> splitLines(QByteArrayView text)
     QList<QByteArrayView> lines;
     const char *data = text.data();
     const qsizetype size = text.size();
+    if (!std::memchr(data, '\r', size_t(size))) {
+        // Line feeds alone, as most text has: one search for each line.
+        for (qsizetype start = 0; start < size;) {
+            const auto *lf = static_cast<const char *>(std::memchr(data + start, '\n', size_t(size - start)));
+            const qsizetype end = lf ? qsizetype(lf - data) : size;
+            lines.append(text.sliced(start, end - start));
+            start = end + 1;
+        }
+        return lines;
+    }
     qsizetype stop = -1; // the next LF (or the end), found again only once passed: CR-only text stays linear
     for (qsizetype start = 0; start < size;) {
         // The next LF, unless a CR comes first (a CR LF pair or a CR alone).

@@ -93,6 +93,7 @@ private slots:
         QTest::newRow("final break gives no empty line") << "a\r\nb\r\n" << QStringList({ "a", "b" });
         QTest::newRow("empty lines inside are lines") << "a\n\nb" << QStringList({ "a", "", "b" });
         QTest::newRow("a lone break") << "\n" << QStringList({ "" });
+        QTest::newRow("line feeds only, final break") << "a\nb\n" << QStringList({ "a", "b" });
         QTest::newRow("CR alone, then LF later") << "a\rb\rc\r\nd\n\re" << QStringList({ "a", "b", "c", "d", "", "e" });
         QTest::newRow("empty") << "" << QStringList();
     }
