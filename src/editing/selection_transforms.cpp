@@ -511,25 +511,17 @@ void sortTies(const QList<QByteArrayView> &lines, const FoldedTable &table, std:
 qsizetype characterCount(QByteArrayView text)
 {
     // Every byte but the continuation bytes (10xxxxxx) starts a character, and the four-byte ones
-    // (11110xxx) take two code units: counted eight bytes at a time.
-    constexpr quint64 high = 0x8080808080808080ULL;
-    constexpr quint64 ones = 0x0101010101010101ULL;
-    const char *data = text.data();
+    // (11110xxx) take two code units. Summed in blocks that a 32-bit sum holds, which the compiler
+    // turns into vector code.
+    const auto *bytes = reinterpret_cast<const uchar *>(text.data());
     const qsizetype size = text.size();
     qsizetype count = 0;
-    qsizetype i = 0;
-    for (; i + 8 <= size; i += 8) {
-        quint64 word;
-        std::memcpy(&word, data + i, 8);
-        // One bit per byte, moved to the byte's lowest place; the multiplication adds the eight bytes.
-        const quint64 continuation = ((word & ~(word << 1) & high) >> 7) * ones >> 56;
-        const quint64 fourByte = ((word & (word << 1) & (word << 2) & (word << 3) & high) >> 7) * ones >> 56;
-        count += 8 - qsizetype(continuation) + qsizetype(fourByte);
-    }
-    for (; i < size; ++i) {
-        const auto b = uchar(data[i]);
-        count += (b & 0xC0) != 0x80;
-        count += b >= 0xF0;
+    for (qsizetype i = 0; i < size;) {
+        const qsizetype end = std::min(size, i + 4096);
+        uint block = 0;
+        for (; i < end; ++i)
+            block += uint((bytes[i] & 0xC0) != 0x80) + uint(bytes[i] >= 0xF0);
+        count += block;
     }
     return count;
 }

@@ -273,6 +273,25 @@ private slots:
         QVERIFY(transforms::indent(text, "\n").startsWith(u8(QStringLiteral("\t\\\"éb\n\téb\n"))));
     }
 
+    // Counted as the editor counts: UTF-16 code units, a character beyond the first plane taking two.
+    void characterCount_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("count");
+        QTest::newRow("ASCII") << QByteArray("abc\n") << 4;
+        QTest::newRow("two and three bytes") << u8(QStringLiteral("é€")) << 2;
+        QTest::newRow("four bytes take two") << QByteArray("\xF0\x9F\x98\x80" "a") << 3;
+        QTest::newRow("many blocks of them") << QByteArray("\xF0\x9F\x98\x80\xC3\xA9").repeated(5000) << 15000;
+    }
+
+    void characterCount()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, count);
+        QCOMPARE(transforms::characterCount(text), count);
+        QCOMPARE(transforms::characterCount(text), QString::fromUtf8(text).size());
+    }
+
     void bytesThatAreNotUtf8PassThrough()
     {
         // A stray continuation byte, a lead byte without its sequence, an overlong "/" and a truncated
