@@ -140,7 +140,9 @@ QByteArray joinLines(const QList<QByteArrayView> &lines, QByteArrayView prefix, 
     QByteArray out(size + kPiece, Qt::Uninitialized);
     char *to = out.data();
     const auto put = [&to](QByteArrayView part) {
-        std::memcpy(to, part.data(), size_t(part.size()));
+        // An empty part may have no bytes at all to point at.
+        if (!part.isEmpty())
+            std::memcpy(to, part.data(), size_t(part.size()));
         to += part.size();
     };
     if (!opening.isEmpty()) {
