@@ -51,6 +51,10 @@ public:
             m_expression.setPatternOptions(options.matchCase
                     ? QRegularExpression::MultilineOption
                     : QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+            // Unless told that the text is valid UTF-16, the expression library checks all of it
+            // before each search, which made every search cost the whole text (and a replacement of
+            // all occurrences the square of it). The text is checked once here instead.
+            m_validText = text.isValidUtf16();
         }
     }
 
@@ -60,11 +64,20 @@ public:
     std::optional<Match> next(qsizetype position, qsizetype limit) const
     {
         const Qt::CaseSensitivity cs = m_options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+        // An expression sees whole characters: a bound inside a surrogate pair moves to its start.
+        limit = std::min(limit, m_text.size());
+        if (m_options.regularExpression && insidePair(limit))
+            --limit;
         const QStringView bounded = QStringView(m_text).left(limit);
         while (position <= limit) {
             Match found;
             if (m_options.regularExpression) {
-                const QRegularExpressionMatch match = m_expression.match(bounded, position);
+                if (insidePair(position))
+                    ++position;
+                const QRegularExpressionMatch match = m_expression.match(bounded, position,
+                    QRegularExpression::NormalMatch,
+                    m_validText ? QRegularExpression::DontCheckSubjectStringMatchOption
+                                : QRegularExpression::NoMatchOption);
                 if (!match.hasMatch())
                     return std::nullopt;
                 found.start = match.capturedStart();
@@ -93,11 +106,18 @@ public:
     }
 
 private:
+    bool insidePair(qsizetype position) const
+    {
+        return position > 0 && position < m_text.size() && m_text.at(position - 1).isHighSurrogate()
+            && m_text.at(position).isLowSurrogate();
+    }
+
     const QString &m_text;
     const QString &m_pattern;
     const QString &m_replacement;
     Options m_options;
     QRegularExpression m_expression;
+    bool m_validText = false;  // searched from whole characters only, without the library's check
 };
 
 } // namespace
