@@ -1,7 +1,9 @@
 // replace_all_ratio: "Tout remplacer" of 100,000 occurrences in a 10 MB page, through the "Remplacer"
 // dialog as a user runs it, over QScintilla's own search-and-replace loop (search in target, replace
 // target, inside one undo action) on the same text in a bare QsciScintilla, in the same run. Both must leave
-// the same text and undo in one step.
+// the same text and undo in one step. replace_all_expression_ratio: the same with "Expressions
+// régulières" and an expression that finds the same occurrences, over QScintilla's loop searching with
+// its own expressions.
 // transform_299999_ratio: the slowest of the "Sélection" commands on a selection of 299,999
 // characters (the longest the list commands still take), over setting the same text in the same
 // editor, in the same run.
@@ -22,6 +24,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 
@@ -93,19 +96,30 @@ QByteArray replacePage()
     return page;
 }
 
+// What is searched for: the word itself, or an expression that finds the same occurrences.
+struct Searched
+{
+    const char *pattern;
+    bool expression;
+};
+constexpr Searched kWord { "chat", false };
+constexpr Searched kExpression { "cha[t]", true };
+
 // "Tout remplacer" from the top of the page, run as a user does: the dialog filled in and its button
 // clicked.
-double replaceInKestrava(TForm1 &window, ScriptedPrompts &prompts, const QByteArray &page, const QByteArray &expected)
+double replaceInKestrava(
+    TForm1 &window, ScriptedPrompts &prompts, const QByteArray &page, const QByteArray &expected, Searched searched)
 {
     Editor *editor = window.documents().activeEditor();
     loadText(editor, page);
     settle();
-    prompts.answerDialog([](QDialog *shown) {
+    prompts.answerDialog([searched](QDialog *shown) {
         auto *dialog = qobject_cast<TForm23 *>(shown);
         if (!dialog)
             return int(QDialog::Rejected);
-        dialog->recherche->setEditText(QStringLiteral("chat"));
+        dialog->recherche->setEditText(QString::fromLatin1(searched.pattern));
         dialog->remplacer->setEditText(QStringLiteral("chien"));
+        dialog->expre->setChecked(searched.expression);
         dialog->SpeedButton3->click();
         return dialog->result();
     });
@@ -127,19 +141,20 @@ double replaceInKestrava(TForm1 &window, ScriptedPrompts &prompts, const QByteAr
 // masked during the loop: QScintilla answers each one by counting the characters up to the change
 // for accessibility, which makes a loop that leaves them on (findFirst, replace, findNext included)
 // quadratic; 4,000 replacements already take seconds.
-double replaceInBare(QsciScintilla *bare, const QByteArray &page, const QByteArray &expected)
+double replaceInBare(QsciScintilla *bare, const QByteArray &page, const QByteArray &expected, Searched searched)
 {
+    const QByteArray pattern(searched.pattern);
     loadText(bare, page);
     settle();
     const double begin = now();
     int count = 0;
     const long mask = bare->SendScintilla(QsciScintilla::SCI_GETMODEVENTMASK);
     bare->SendScintilla(QsciScintilla::SCI_SETMODEVENTMASK, 0L);
-    bare->SendScintilla(QsciScintilla::SCI_SETSEARCHFLAGS, 0L);
+    bare->SendScintilla(QsciScintilla::SCI_SETSEARCHFLAGS, searched.expression ? long(QsciScintilla::SCFIND_REGEXP) : 0L);
     bare->beginUndoAction();
     for (long from = 0;;) {
         bare->SendScintilla(QsciScintilla::SCI_SETTARGETRANGE, from, bare->SendScintilla(QsciScintilla::SCI_GETLENGTH));
-        if (bare->SendScintilla(QsciScintilla::SCI_SEARCHINTARGET, uintptr_t(4), "chat") < 0)
+        if (bare->SendScintilla(QsciScintilla::SCI_SEARCHINTARGET, uintptr_t(pattern.size()), pattern.constData()) < 0)
             break;
         bare->SendScintilla(QsciScintilla::SCI_REPLACETARGET, uintptr_t(5), "chien");
         from = bare->SendScintilla(QsciScintilla::SCI_GETTARGETEND);
@@ -251,13 +266,16 @@ try {
     bare.resize(editor->size());
     bare.show();
 
-    const PairedTimes times = timePairs(
-        kReplacePairs, [&] { return replaceInKestrava(window, prompts, page, expected); },
-        [&] { return replaceInBare(&bare, page, expected); });
-    for (size_t pair = 0; pair < times.ours.size(); ++pair)
-        std::cerr << "editing: replace pair " << pair + 1 << ": Kestrava " << times.ours[pair] * 1000
-                  << " ms, QScintilla loop " << times.yardstick[pair] * 1000 << " ms\n";
-    printFigure("replace_all_ratio", median(times.ratios), "<=2");
+    for (const auto &[searched, figure] :
+        { std::pair { kWord, "replace_all_ratio" }, std::pair { kExpression, "replace_all_expression_ratio" } }) {
+        const PairedTimes times = timePairs(
+            kReplacePairs, [&] { return replaceInKestrava(window, prompts, page, expected, searched); },
+            [&] { return replaceInBare(&bare, page, expected, searched); });
+        for (size_t pair = 0; pair < times.ours.size(); ++pair)
+            std::cerr << "editing: " << figure << " pair " << pair + 1 << ": Kestrava " << times.ours[pair] * 1000
+                      << " ms, QScintilla loop " << times.yardstick[pair] * 1000 << " ms\n";
+        printFigure(figure, median(times.ratios), "<=2");
+    }
     loadText(&bare, QByteArray());
     loadText(editor, QByteArray());
     }
