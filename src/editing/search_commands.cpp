@@ -1,5 +1,6 @@
 #include "editing/search_commands.h"
 
+#include "editing/document_text.h"
 #include "editing/go_to_line_dialog.h"
 #include "editing/replace_dialog.h"
 #include "editing/search_dialog.h"
@@ -14,17 +15,6 @@ namespace kestrava {
 namespace {
 
 const QString kResultTitle = QStringLiteral("Resultat de la Recherche");
-
-// The editor works in UTF-8 bytes, the search in QString indexes: a document's text with both.
-struct Text
-{
-    QByteArray bytes;
-    QString text;
-
-    explicit Text(const Editor *editor) : bytes(editor->rawBytes()), text(QString::fromUtf8(bytes)) { }
-    qsizetype indexOf(long position) const { return QString::fromUtf8(bytes.left(position)).size(); }
-    long byteOf(qsizetype index) const { return long(QStringView(text).left(index).toUtf8().size()); }
-};
 
 long selectionStart(const Editor *editor)
 {
@@ -76,14 +66,14 @@ bool SearchCommands::reportBadPattern(const QString &title, const QString &patte
 std::optional<search::Match> SearchCommands::findIn(
     Editor *editor, const QString &pattern, const QString &replacement, const search::Options &options)
 {
-    const Text document(editor);
-    const search::Range range = search::rangeFor(options, document.text.size(),
+    const DocumentText document(editor->rawBytes());
+    const search::Range range = search::rangeFor(options, document.text().size(),
         document.indexOf(selectionStart(editor)), document.indexOf(selectionEnd(editor)),
         document.indexOf(editor->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS)));
-    const auto found = search::find(document.text, pattern, replacement, options, range);
+    const auto found = search::find(document.text(), pattern, replacement, options, range);
     if (found) {
-        const long start = document.byteOf(found->start);
-        const long end = document.byteOf(found->start + found->length);
+        const long start = long(document.byteOf(found->start));
+        const long end = long(document.byteOf(found->start + found->length));
         // The caret ends where the search was heading; SCI_SETSEL also scrolls it into view.
         if (options.backwards)
             editor->SendScintilla(QsciScintilla::SCI_SETSEL, end, start);
@@ -96,25 +86,24 @@ std::optional<search::Match> SearchCommands::findIn(
 void SearchCommands::replaceAll(
     Editor *editor, const QString &pattern, const QString &replacement, const search::Options &options)
 {
-    const Text document(editor);
-    const search::Range range = search::rangeFor(options, document.text.size(),
+    const DocumentText document(editor->rawBytes());
+    const search::Range range = search::rangeFor(options, document.text().size(),
         document.indexOf(selectionStart(editor)), document.indexOf(selectionEnd(editor)),
         document.indexOf(editor->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS)));
     qsizetype start = range.start;
     qsizetype end = range.end;
     if (!options.entireScope)
         (options.backwards ? end : start) = range.from;
-    const search::Replaced replaced = search::replaceAll(document.text, pattern, replacement, options, start, end);
-    if (!replaced.count)
+    const QList<search::Match> matches = search::findAll(document.text(), pattern, replacement, options, start, end);
+    if (matches.isEmpty())
         return;
     // The range goes back in one replacement: one undo step, and fast however many occurrences.
-    const QByteArray bytes = replaced.text.toUtf8();
-    const long byteStart = document.byteOf(start);
+    const DocumentText::Replaced replaced = document.replaced(start, end, matches);
+    const long byteStart = long(document.byteOf(start));
     editor->beginUndoAction();
-    editor->replaceRange(byteStart, document.byteOf(end), bytes);
+    editor->replaceRange(byteStart, long(document.byteOf(end)), replaced.bytes);
     editor->endUndoAction();
-    editor->SendScintilla(QsciScintilla::SCI_GOTOPOS,
-        byteStart + long(QStringView(replaced.text).left(replaced.lastEnd).toUtf8().size()));
+    editor->SendScintilla(QsciScintilla::SCI_GOTOPOS, byteStart + long(replaced.lastEnd));
 }
 
 void SearchCommands::Chercher1Click()

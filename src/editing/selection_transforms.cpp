@@ -1,6 +1,7 @@
 #include "editing/selection_transforms.h"
 
 #include "editing/text_search.h"
+#include "editing/utf8_sequence.h"
 
 #include <algorithm>
 #include <array>
@@ -14,43 +15,6 @@
 
 namespace kestrava::transforms {
 namespace {
-
-// One UTF-8 sequence: its code point and length in bytes, or length 0 where the bytes are not UTF-8
-// (overlong forms, surrogates and truncated sequences included).
-struct Sequence
-{
-    char32_t code = 0;
-    int length = 0;
-};
-
-Sequence decode(const uchar *bytes, qsizetype available)
-{
-    const uchar lead = bytes[0];
-    if (lead < 0x80)
-        return { lead, 1 };
-    int length;
-    char32_t code;
-    char32_t least;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, code = lead & 0x1F, least = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, code = lead & 0x0F, least = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, code = lead & 0x07, least = 0x10000;
-    } else {
-        return {};
-    }
-    if (available < length)
-        return {};
-    for (int k = 1; k < length; ++k) {
-        if ((bytes[k] & 0xC0) != 0x80)
-            return {};
-        code = (code << 6) | (bytes[k] & 0x3F);
-    }
-    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return {};
-    return { code, length };
-}
 
 // Writes `code` as UTF-8 at `out` and returns the end.
 char *encode(char32_t code, char *out)
@@ -91,7 +55,7 @@ QByteArray convertCase(QByteArrayView text)
             ++i;
             continue;
         }
-        const Sequence sequence = decode(in + i, size - i);
+        const Utf8Sequence sequence = decodeUtf8(in + i, size - i);
         if (!sequence.length) {
             *to++ = char(byte);
             ++i;
@@ -333,7 +297,7 @@ size_t appendSortKey(QByteArrayView line, const FoldedTable &table, SortKeys &ke
                 continue;
             }
         }
-        const Sequence sequence = decode(in + i, size - i);
+        const Utf8Sequence sequence = decodeUtf8(in + i, size - i);
         if (!sequence.length) {
             // Sorted with the character the editor would show for it (U+FFFD).
             append("\xEF\xBF\xBD", 3, size - i - 1);

@@ -168,26 +168,37 @@ std::optional<Match> find(
     return last;
 }
 
+QList<Match> findAll(const QString &text, const QString &pattern, const QString &replacement, const Options &options,
+    qsizetype start, qsizetype end)
+{
+    QList<Match> all;
+    const Finder finder(text, pattern, replacement, options);
+    if (!finder.usable())
+        return all;
+    qsizetype position = start;
+    while (auto found = finder.next(position, end)) {
+        position = found->start + found->length;
+        all.append(std::move(*found));
+    }
+    return all;
+}
+
 Replaced replaceAll(const QString &text, const QString &pattern, const QString &replacement, const Options &options,
     qsizetype start, qsizetype end)
 {
     Replaced result;
-    const Finder finder(text, pattern, replacement, options);
-    if (!finder.usable()) {
-        result.text = text.mid(start, end - start);
-        return result;
-    }
+    const QList<Match> found = findAll(text, pattern, replacement, options, start, end);
+    if (!found.isEmpty())
+        result.text.reserve(end - start);
     qsizetype position = start;
-    while (auto found = finder.next(position, end)) {
-        if (!result.count)
-            result.text.reserve(end - start);
-        result.text += QStringView(text).mid(position, found->start - position);
-        result.text += found->replacement;
+    for (const Match &match : found) {
+        result.text += QStringView(text).mid(position, match.start - position);
+        result.text += match.replacement;
         result.lastEnd = result.text.size();
-        position = found->start + found->length;
-        ++result.count;
+        position = match.start + match.length;
     }
     result.text += QStringView(text).mid(position, end - position);
+    result.count = found.size();
     return result;
 }
 

@@ -3,6 +3,7 @@
 // text: finding one occurrence in a range from a start point, and replacing every occurrence in one pass.
 // Positions are indexes into the QString; the editor converts them to its own.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -43,6 +44,10 @@ QString patternError(const QString &pattern, const Options &options);
 // An empty pattern or an invalid expression finds nothing; so do empty matches of an expression.
 std::optional<Match> find(const QString &text, const QString &pattern, const QString &replacement,
     const Options &options, const Range &range);
+
+// Every occurrence inside [start, end), in order: each search goes on after the previous occurrence.
+QList<Match> findAll(const QString &text, const QString &pattern, const QString &replacement, const Options &options,
+    qsizetype start, qsizetype end);
 
 struct Replaced
 {

@@ -323,6 +323,23 @@ private slots:
         QCOMPARE(fixture.editor()->text(), QStringLiteral("y y x x"));
     }
 
+    // A byte that is not UTF-8 (a Latin-1 "é" in a UTF-8 page) stays as it is, and the replacements
+    // land where the occurrences are, before and after it.
+    void replaceAllKeepsBytesThatAreNotUtf8()
+    {
+        Bench fixture;
+        const QByteArray page("chat \xE9t\xE9 chat chat\n");
+        fixture.editor()->setRawBytes(page);
+        fixture.replace(QStringLiteral("chat"), QStringLiteral("chien"), {}, true);
+        QCOMPARE(fixture.editor()->rawBytes(), QByteArray("chien \xE9t\xE9 chien chien\n"));
+        fixture.editor()->setRawBytes(page);
+        fixture.select(9, 18);
+        fixture.replace(
+            QStringLiteral("chat"), QStringLiteral("chien"), [](TForm23 *dialog) { dialog->txtsel->setChecked(true); },
+            true);
+        QCOMPARE(fixture.editor()->rawBytes(), QByteArray("chat \xE9t\xE9 chien chien\n"));
+    }
+
     void replaceAllOnALargeDocument()
     {
         Bench fixture;
