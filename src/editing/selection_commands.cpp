@@ -1,6 +1,7 @@
 #include "editing/selection_commands.h"
 
 #include "editing/correction_files.h"
+#include "editing/document_text.h"
 #include "platform/editor.h"
 #include "platform/prompt_service.h"
 #include "workspace/command_set.h"
@@ -149,15 +150,16 @@ void SelectionCommands::correctAll(const QString &file, transforms::CorrectionMa
     correction.loadFile(language.correctionFolder() + QLatin1Char('/') + file);
     // Only the editor that automatic correction is attached to is corrected: none when it is off.
     if (Editor *editor = correction.editor()) {
-        const QByteArray bytes = editor->rawBytes();
-        const QByteArray corrected
-            = transforms::correctAll(QString::fromUtf8(bytes), correction.corrections(), match).toUtf8();
-        if (corrected != bytes) {
+        const DocumentText document(editor->rawBytes());
+        const QString corrected = transforms::correctAll(document.text(), correction.corrections(), match);
+        // Compared as text: a byte that is not UTF-8 is written back only when something was corrected.
+        if (corrected != document.text()) {
+            const QByteArray bytes = corrected.toUtf8();
             const long caret = editor->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
             editor->beginUndoAction();
-            editor->replaceRange(0, long(bytes.size()), corrected);
+            editor->replaceRange(0, long(document.bytes().size()), bytes);
             editor->endUndoAction();
-            editor->SendScintilla(QsciScintilla::SCI_GOTOPOS, std::min(caret, long(corrected.size())));
+            editor->SendScintilla(QsciScintilla::SCI_GOTOPOS, std::min(caret, long(bytes.size())));
         }
     }
     // The document's own mode sets its list (and the attached editor) up again.

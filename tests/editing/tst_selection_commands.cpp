@@ -196,6 +196,20 @@ private slots:
                 { QStringLiteral("Caractères spéciaux: Les caractères spéciaux ont été correctement remplacés") }));
     }
 
+    // A byte that is not UTF-8 (a Latin-1 "é") in a text with nothing to correct stays as it is.
+    void nothingToCorrectLeavesTheBytes()
+    {
+        Bench fixture;
+        fixture.bench.context.settings.write(QStringLiteral("CorrectionA"), QStringLiteral("1"));
+        fixture.bench.window->detectLanguageMode();
+        const QByteArray bytes("bon caf\xE9");
+        fixture.editor()->setRawBytes(bytes);
+        fixture.bench.prompts.answer(Button::Ok);
+        fixture.trigger("Correctionorthographique1");
+        QCOMPARE(fixture.editor()->rawBytes(), bytes);
+        QVERIFY(!fixture.editor()->isUndoAvailable());
+    }
+
     void correctionOffChangesNothingButStillReports()
     {
         Bench fixture;
