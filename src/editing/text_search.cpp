@@ -55,6 +55,7 @@ public:
             // before each search, which made every search cost the whole text (and a replacement of
             // all occurrences the square of it). The text is checked once here instead.
             m_validText = text.isValidUtf16();
+            m_expandsGroups = replacement.contains(QLatin1Char('\\'));
         }
     }
 
@@ -88,7 +89,8 @@ public:
                     position = found.start + 1;
                     continue;
                 }
-                found.replacement = expand(m_replacement, match);
+                // A replacement without backslashes is the same text for every match.
+                found.replacement = m_expandsGroups ? expand(m_replacement, match) : m_replacement;
             } else {
                 found.start = bounded.indexOf(m_pattern, position, cs);
                 if (found.start < 0)
@@ -118,6 +120,7 @@ private:
     Options m_options;
     QRegularExpression m_expression;
     bool m_validText = false;  // searched from whole characters only, without the library's check
+    bool m_expandsGroups = false;
 };
 
 } // namespace
