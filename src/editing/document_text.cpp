@@ -9,13 +9,6 @@
 namespace kestrava {
 namespace {
 
-// The length of the UTF-8 sequence at `bytes`, or 0 where the bytes are not UTF-8: such a byte is
-// one U+FFFD in the text.
-int sequenceLength(const uchar *bytes, qsizetype available)
-{
-    return decodeUtf8(bytes, available).length;
-}
-
 QString decode(const QByteArray &bytes)
 {
     if (bytes.isValidUtf8())
@@ -67,7 +60,8 @@ struct Cursor
                 index += 8;
                 continue;
             }
-            const int length = std::max(sequenceLength(data + byte, size - byte), 1);
+            // A byte that is not UTF-8 is one U+FFFD.
+            const int length = std::max(decodeUtf8(data + byte, size - byte).length, 1);
             const int units = length == 4 ? 2 : 1;
             if ((inBytes ? byte + length : index + units) > target)
                 return;
@@ -109,6 +103,7 @@ DocumentText::Replaced DocumentText::replaced(qsizetype start, qsizetype end, co
     Replaced result;
     Cursor cursor = cursorOver(m_bytes);
     cursor.toIndex(start);
+    result.byteStart = cursor.byte;
     qsizetype kept = cursor.byte;  // the first byte not yet copied
     // Most replacements are one text shared by all matches: converted once.
     QString converted;
@@ -126,6 +121,7 @@ DocumentText::Replaced DocumentText::replaced(qsizetype start, qsizetype end, co
         kept = cursor.byte;
     }
     cursor.toIndex(end);
+    result.byteEnd = cursor.byte;
     result.bytes.append(m_bytes.constData() + kept, cursor.byte - kept);
     return result;
 }

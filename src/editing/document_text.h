@@ -27,6 +27,8 @@ public:
 
     struct Replaced
     {
+        qsizetype byteStart = 0; // the document's bytes that `bytes` takes the place of
+        qsizetype byteEnd = 0;
         QByteArray bytes;      // the new bytes of the range
         qsizetype lastEnd = 0; // in `bytes`, just after the last replacement
     };

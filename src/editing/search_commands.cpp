@@ -99,11 +99,10 @@ void SearchCommands::replaceAll(
         return;
     // The range goes back in one replacement: one undo step, and fast however many occurrences.
     const DocumentText::Replaced replaced = document.replaced(start, end, matches);
-    const long byteStart = long(document.byteOf(start));
     editor->beginUndoAction();
-    editor->replaceRange(byteStart, long(document.byteOf(end)), replaced.bytes);
+    editor->replaceRange(long(replaced.byteStart), long(replaced.byteEnd), replaced.bytes);
     editor->endUndoAction();
-    editor->SendScintilla(QsciScintilla::SCI_GOTOPOS, byteStart + long(replaced.lastEnd));
+    editor->SendScintilla(QsciScintilla::SCI_GOTOPOS, long(replaced.byteStart + replaced.lastEnd));
 }
 
 void SearchCommands::Chercher1Click()

@@ -329,6 +329,19 @@ struct HeadedLine
     qsizetype line;
 };
 
+// Stable sort of a few entries, with no buffer to allocate.
+template <typename Entry, typename Less>
+void insertionSort(Entry *entries, size_t count, Less less)
+{
+    for (size_t i = 1; i < count; ++i) {
+        const Entry entry = entries[i];
+        size_t j = i;
+        for (; j > 0 && less(entry, entries[j - 1]); --j)
+            entries[j] = entries[j - 1];
+        entries[j] = entry;
+    }
+}
+
 inline bool headLess(const HeadedLine &a, const HeadedLine &b)
 {
     if (a.head[0] != b.head[0])
@@ -356,13 +369,7 @@ void sortByHeadBytes(HeadedLine *lines, HeadedLine *other, size_t count, size_t 
             std::copy(lines, lines + count, other);
     };
     if (count <= kSmall) {
-        for (size_t i = 1; i < count; ++i) {
-            const HeadedLine line = lines[i];
-            size_t j = i;
-            for (; j > 0 && headLess(line, lines[j - 1]); --j)
-                lines[j] = lines[j - 1];
-            lines[j] = line;
-        }
+        insertionSort(lines, count, headLess);
         return done();
     }
     // The bytes in which some line differs from the first: the ones all lines share are skipped.
@@ -455,17 +462,10 @@ void sortTies(const QList<QByteArrayView> &lines, const FoldedTable &table, std:
         const auto less = [all](const Whole &a, const Whole &b) {
             return compareKeyTails(all + a.offset, a.length, all + b.offset, b.length, kHeadBytes) < 0;
         };
-        if (run.size() <= 16) {
-            for (size_t i = 1; i < run.size(); ++i) {
-                const Whole whole = run[i];
-                size_t j = i;
-                for (; j > 0 && less(whole, run[j - 1]); --j)
-                    run[j] = run[j - 1];
-                run[j] = whole;
-            }
-        } else {
+        if (run.size() <= 16)
+            insertionSort(run.data(), run.size(), less);
+        else
             std::stable_sort(run.begin(), run.end(), less);
-        }
         for (size_t k = first; k < last; ++k)
             headed[k].line = run[k - first].line;
         first = last;

@@ -66,10 +66,14 @@ private slots:
         const DocumentText::Replaced all = document.replaced(0, document.text().size(), matches);
         QCOMPARE(all.bytes, QByteArray("chien \xE9t\xE9 chien \xF0\x9F\x98\x80 ch\xC3\xA8vre"));
         QCOMPARE(all.lastEnd, all.bytes.size());
+        QCOMPARE(all.byteStart, 0);
+        QCOMPARE(all.byteEnd, document.bytes().size());
         // A range inside the text: its bytes only, the last replacement's end counted from its start.
         const DocumentText::Replaced part = document.replaced(5, 16, { matches[1] });
         QCOMPARE(part.bytes, QByteArray("\xE9t\xE9 chien \xF0\x9F\x98\x80"));
         QCOMPARE(part.lastEnd, 9);
+        QCOMPARE(part.byteStart, 5);
+        QCOMPARE(part.byteEnd, 18);
     }
 };
 
