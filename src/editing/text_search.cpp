@@ -161,12 +161,15 @@ std::optional<Match> find(
         return std::nullopt;
     if (!options.backwards)
         return finder.next(range.from, range.end);
-    // Backwards: the last occurrence that ends by the start point.
+    // Backwards: the last occurrence that ends by the start point. A text is looked for again one
+    // character after each occurrence, so that of two overlapping occurrences the nearer one is found
+    // ("aa" before the end of "aaa" is the last two letters); an expression's matches do not overlap
+    // (each goes on after the last).
     std::optional<Match> last;
     qsizetype position = range.start;
     while (auto found = finder.next(position, range.from)) {
-        last = found;
-        position = found->start + found->length;
+        position = found->start + (options.regularExpression ? found->length : 1);
+        last = std::move(found);
     }
     return last;
 }

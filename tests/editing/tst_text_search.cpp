@@ -66,6 +66,12 @@ private slots:
                                                        << "be" << 0 << 0 << 0 << 16 << 4;
         QTest::newRow("backwards, nothing before") << text << "chat"
                                                    << "b" << 0 << 0 << 3 << -1 << 0;
+        QTest::newRow("backwards, the nearer of two overlapping") << QStringLiteral("aaa") << "aa"
+                                                                  << "be" << 0 << 0 << 0 << 1 << 2;
+        QTest::newRow("backwards, overlapping whole words") << QStringLiteral("a a a") << "a a"
+                                                            << "bwe" << 0 << 0 << 0 << 2 << 3;
+        QTest::newRow("backwards, the overlapping one past the caret left") << QStringLiteral("aaaa") << "aa"
+                                                                            << "b" << 0 << 0 << 3 << 1 << 2;
         QTest::newRow("inside the selection") << text << "chat"
                                               << "se" << 5 << 14 << 0 << 5 << 4;
         QTest::newRow("inside the selection, backwards") << text << "chat"
