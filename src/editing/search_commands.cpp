@@ -26,6 +26,14 @@ long selectionEnd(const Editor *editor)
     return editor->SendScintilla(QsciScintilla::SCI_GETSELECTIONEND);
 }
 
+// The range a search covers, in the document's text, from the editor's selection and caret.
+search::Range rangeIn(const Editor *editor, const DocumentText &document, const search::Options &options)
+{
+    return search::rangeFor(options, document.text().size(), document.indexOf(selectionStart(editor)),
+        document.indexOf(selectionEnd(editor)),
+        document.indexOf(editor->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS)));
+}
+
 // The start point of a search and of "Tout remplacer": the selection collapses to its start for a
 // backward search and to its end otherwise, unless the search stays inside the selected text.
 void moveStartPoint(Editor *editor, const search::Options &options)
@@ -67,9 +75,7 @@ std::optional<search::Match> SearchCommands::findIn(
     Editor *editor, const QString &pattern, const QString &replacement, const search::Options &options)
 {
     const DocumentText document(editor->rawBytes());
-    const search::Range range = search::rangeFor(options, document.text().size(),
-        document.indexOf(selectionStart(editor)), document.indexOf(selectionEnd(editor)),
-        document.indexOf(editor->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS)));
+    const search::Range range = rangeIn(editor, document, options);
     const auto found = search::find(document.text(), pattern, replacement, options, range);
     if (found) {
         const long start = long(document.byteOf(found->start));
@@ -87,9 +93,7 @@ void SearchCommands::replaceAll(
     Editor *editor, const QString &pattern, const QString &replacement, const search::Options &options)
 {
     const DocumentText document(editor->rawBytes());
-    const search::Range range = search::rangeFor(options, document.text().size(),
-        document.indexOf(selectionStart(editor)), document.indexOf(selectionEnd(editor)),
-        document.indexOf(editor->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS)));
+    const search::Range range = rangeIn(editor, document, options);
     qsizetype start = range.start;
     qsizetype end = range.end;
     if (!options.entireScope)

@@ -200,7 +200,6 @@ Replaced replaceAll(const QString &text, const QString &pattern, const QString &
     for (const Match &match : found) {
         result.text += QStringView(text).mid(position, match.start - position);
         result.text += match.replacement;
-        result.lastEnd = result.text.size();
         position = match.start + match.length;
     }
     result.text += QStringView(text).mid(position, end - position);

@@ -53,7 +53,6 @@ struct Replaced
 {
     QString text; // the range's text with every occurrence replaced
     qsizetype count = 0;
-    qsizetype lastEnd = 0; // in `text`, just after the last replacement
 };
 // Every occurrence inside [start, end) replaced in one pass; returns the new text of that range.
 Replaced replaceAll(const QString &text, const QString &pattern, const QString &replacement, const Options &options,
