@@ -15,7 +15,7 @@
 #include "support/bench_window.h"
 #include "support/figures.h"
 #include "support/process.h"
-#include "workspace/command_set.h"
+#include "frame/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/main_window.h"
 

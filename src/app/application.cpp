@@ -8,7 +8,7 @@
 #include "platform/prompt_service.h"
 #include "platform/resources.h"
 #include "platform/single_instance.h"
-#include "workspace/application_style.h"
+#include "frame/application_style.h"
 #include "workspace/main_window.h"
 
 #include <QApplication>

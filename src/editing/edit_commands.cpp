@@ -2,12 +2,12 @@
 
 #include "editing/date_time_dialog.h"
 #include "insertion/code_toolbar.h"
-#include "insertion/snippet_insertion.h"
+#include "frame/snippet_insertion.h"
 #include "platform/editor.h"
 #include "platform/exporters.h"
 #include "platform/text_file.h"
 #include "platform/prompt_service.h"
-#include "workspace/command_set.h"
+#include "frame/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/main_window.h"
 

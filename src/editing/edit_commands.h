@@ -4,7 +4,7 @@
 // the export of the active document as HTML or RTF.
 
 #include "editing/clipboard_history.h"
-#include "workspace/on_first_use.h"
+#include "frame/on_first_use.h"
 
 #include <QObject>
 

@@ -3,7 +3,7 @@
 // size, strike-out, underline and colours the user sets before printing it. The document itself is
 // never changed.
 
-#include "workspace/on_first_use.h"
+#include "frame/on_first_use.h"
 
 #include <QDialog>
 #include <memory>

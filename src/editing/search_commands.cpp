@@ -6,7 +6,7 @@
 #include "editing/search_dialog.h"
 #include "platform/editor.h"
 #include "platform/prompt_service.h"
-#include "workspace/command_set.h"
+#include "frame/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/main_window.h"
 #include "workspace/window_state.h"

@@ -4,7 +4,7 @@
 // window by the objectName "searchCommands". Each dialog is made the first time its command runs.
 
 #include "editing/text_search.h"
-#include "workspace/on_first_use.h"
+#include "frame/on_first_use.h"
 
 #include <QObject>
 

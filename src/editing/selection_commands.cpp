@@ -4,7 +4,7 @@
 #include "editing/document_text.h"
 #include "platform/editor.h"
 #include "platform/prompt_service.h"
-#include "workspace/command_set.h"
+#include "frame/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/language_support.h"
 #include "workspace/main_window.h"

@@ -4,8 +4,8 @@
 // "Balises", "Commentaires" and "Instruction" submenus of the editor's menu, "C&ouleurs..." of the
 // "Html" menu, and the order of the pages kept under the "Onglet" settings.
 
-#include "workspace/app_context.h"
-#include "workspace/on_first_use.h"
+#include "frame/app_context.h"
+#include "frame/on_first_use.h"
 
 #include <QHash>
 #include <QObject>

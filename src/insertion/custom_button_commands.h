@@ -4,7 +4,7 @@
 // and whenever one of the dialogs closes.
 
 #include "insertion/custom_buttons.h"
-#include "workspace/on_first_use.h"
+#include "frame/on_first_use.h"
 
 #include <QObject>
 

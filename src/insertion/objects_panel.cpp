@@ -1,7 +1,7 @@
 #include "insertion/objects_panel.h"
 
 #include "insertion/keyword_lists.h"
-#include "insertion/snippet_insertion.h"
+#include "frame/snippet_insertion.h"
 #include "insertion/user_list_dialog.h"
 #include "platform/completion_list.h"
 #include "platform/editor.h"

@@ -5,8 +5,8 @@
 
 #include "insertion/keyword_lists.h"
 #include "insertion/user_lists.h"
-#include "workspace/app_context.h"
-#include "workspace/on_first_use.h"
+#include "frame/app_context.h"
+#include "frame/on_first_use.h"
 
 #include <QObject>
 #include <QStringList>

@@ -6,7 +6,7 @@
 #include "platform/auto_correct.h"
 #include "platform/completion_list.h"
 #include "platform/highlighters.h"
-#include "workspace/app_context.h"
+#include "frame/app_context.h"
 #include "workspace/language_modes.h"
 
 #include <QFont>

@@ -3,8 +3,8 @@
 // toolbar band `control`, status bar `sb`, menus) and hands the work to its collaborators: the document
 // slots, the file and close commands, and the window state.
 
-#include "workspace/app_context.h"
-#include "workspace/on_first_use.h"
+#include "frame/app_context.h"
+#include "frame/on_first_use.h"
 
 #include <QtGlobal>
 

@@ -2,7 +2,7 @@
 
 #include "platform/editor.h"
 #include "platform/prompt_service.h"
-#include "workspace/command_set.h"
+#include "frame/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/file_commands.h"
 #include "workspace/main_window.h"

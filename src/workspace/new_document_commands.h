@@ -3,8 +3,8 @@
 // fichier html" and "Nouveau fichier" toolbar buttons, the menu of kinds `nouveaufichier` with
 // "Autres...", and the two "Enregistrer comme modèle" submenus.
 
-#include "workspace/app_context.h"
-#include "workspace/on_first_use.h"
+#include "frame/app_context.h"
+#include "frame/on_first_use.h"
 #include "workspace/templates.h"
 
 #include <QObject>

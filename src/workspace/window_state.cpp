@@ -3,7 +3,7 @@
 #include "platform/editor.h"
 #include "workspace/document_slots.h"
 #include "workspace/main_window.h"
-#include "workspace/menu_style.h"
+#include "frame/menu_style.h"
 #include "workspace/tool_band.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 // The main window's own settings: restoring its size, panels and toolbars at start, saving them when it
 // closes, carrying the editor settings to the active editor, and the switches of the "Affichage" menu.
 
-#include "workspace/app_context.h"
+#include "frame/app_context.h"
 
 #include <QObject>
 

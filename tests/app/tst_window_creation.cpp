@@ -11,7 +11,7 @@
 #include "platform/paths.h"
 #include "workbench.h"
 #include "workspace/document_slots.h"
-#include "workspace/menu_style.h"
+#include "frame/menu_style.h"
 #include "workspace/status_panels.h"
 
 #include <QAbstractButton>

@@ -5,7 +5,7 @@
 #include "editing/edit_commands.h"
 #include "platform/editor.h"
 #include "workbench.h"
-#include "workspace/command_set.h"
+#include "frame/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/file_commands.h"
 

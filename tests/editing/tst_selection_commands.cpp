@@ -4,7 +4,7 @@
 #include "editing/selection_commands.h"
 #include "platform/editor.h"
 #include "workbench.h"
-#include "workspace/command_set.h"
+#include "frame/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/language_support.h"
 

@@ -7,7 +7,7 @@
 #include "insertion/strip_scroller.h"
 #include "platform/editor.h"
 #include "workbench.h"
-#include "workspace/command_set.h"
+#include "frame/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/tool_band.h"
 

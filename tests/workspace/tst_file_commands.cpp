@@ -4,7 +4,7 @@
 #include "platform/editor.h"
 #include "platform/text_file.h"
 #include "workbench.h"
-#include "workspace/command_set.h"
+#include "frame/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/file_commands.h"
 #include "workspace/recent_files.h"

@@ -3,7 +3,7 @@
 
 #include "platform/editor.h"
 #include "workbench.h"
-#include "workspace/command_set.h"
+#include "frame/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/new_document_commands.h"
 #include "workspace/new_file_dialog.h"

@@ -6,7 +6,7 @@
 #include "workspace/document_slots.h"
 #include "workspace/tool_band.h"
 #include "workspace/window_state.h"
-#include "workspace/menu_style.h"
+#include "frame/menu_style.h"
 
 #include <QAction>
 #include <QMenu>

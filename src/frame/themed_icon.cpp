@@ -1,4 +1,4 @@
-#include "workspace/themed_icon.h"
+#include "frame/themed_icon.h"
 
 #include <QHash>
 

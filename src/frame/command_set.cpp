@@ -1,6 +1,6 @@
-#include "workspace/command_set.h"
+#include "frame/command_set.h"
 
-#include "workspace/themed_icon.h"
+#include "frame/themed_icon.h"
 
 #include <QAction>
 #include <QActionGroup>
