@@ -11,10 +11,11 @@
 class QListWidget;
 class QToolButton;
 
+#include "workspace/window_services.h"
+
 namespace kestrava {
 
 class Editor;
-class TForm1;
 class TForm34;
 
 class EditCommands : public QObject
@@ -22,7 +23,7 @@ class EditCommands : public QObject
     Q_OBJECT
 public:
     // The date and time dialog is made by `makeDateDialog` the first time "&Date/Heure..." runs.
-    EditCommands(TForm1 &window, std::function<TForm34 *()> makeDateDialog);
+    EditCommands(const WindowServices &services, std::function<TForm34 *()> makeDateDialog);
 
     const ClipboardHistory &history() const { return m_history; }
     // The date and time dialog, made now if it does not exist yet.
@@ -53,7 +54,7 @@ private:
     QToolButton *historyButton() const;
     void exportAs(const QString &filter, const QString &suffix, bool html);
 
-    TForm1 &m_window;
+    WindowServices m_services;
     OnFirstUse<TForm34> m_dateDialog;
     ClipboardHistory m_history;
 };

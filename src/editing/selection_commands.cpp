@@ -7,7 +7,7 @@
 #include "frame/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/language_support.h"
-#include "workspace/main_window.h"
+#include "workspace/window_services.h"
 
 #include <QAction>
 #include <QMenu>
@@ -16,11 +16,11 @@ namespace kestrava {
 
 using transforms::ListKind;
 
-SelectionCommands::SelectionCommands(TForm1 &window) : QObject(&window), m_window(window)
+SelectionCommands::SelectionCommands(const WindowServices &services) : QObject(&services.window), m_services(services)
 {
     setObjectName(QStringLiteral("selectionCommands"));
-    installCorrectionLists(window.language().correctionFolder());
-    CommandSet &commands = window.commands();
+    installCorrectionLists(services.language.correctionFolder());
+    CommandSet &commands = services.commands;
     const auto bind = [&commands](const char *name, const std::function<void()> &handler) {
         commands.bind(QLatin1String(name), handler);
     };
@@ -51,16 +51,16 @@ SelectionCommands::SelectionCommands(TForm1 &window) : QObject(&window), m_windo
 
 void SelectionCommands::refreshEnabling()
 {
-    Editor *editor = m_window.documents().activeEditor();
+    Editor *editor = m_services.documents.activeEditor();
     const bool selected = editor && editor->hasSelectedText();
     for (const char *name : { "Slection1", "Slection2" })
-        if (QMenu *menu = m_window.commands().menu(QLatin1String(name)))
+        if (QMenu *menu = m_services.commands.menu(QLatin1String(name)))
             menu->menuAction()->setEnabled(selected);
 }
 
 void SelectionCommands::rewrite(QByteArrayView text)
 {
-    Editor *editor = m_window.documents().activeEditor();
+    Editor *editor = m_services.documents.activeEditor();
     // An empty selection written back is no change at all.
     if (editor && editor->hasSelectedText())
         editor->replaceSelectionUtf8(text);
@@ -68,7 +68,7 @@ void SelectionCommands::rewrite(QByteArrayView text)
 
 void SelectionCommands::deleteThenInsert(QByteArrayView text)
 {
-    Editor *editor = m_window.documents().activeEditor();
+    Editor *editor = m_services.documents.activeEditor();
     editor->beginUndoAction();
     editor->replaceRange(editor->SendScintilla(QsciScintilla::SCI_GETSELECTIONSTART),
         editor->SendScintilla(QsciScintilla::SCI_GETSELECTIONEND), {});
@@ -87,19 +87,19 @@ QByteArray lineEndingOf(const Editor *editor)
 
 void SelectionCommands::Majuscule1Click()
 {
-    if (Editor *editor = m_window.documents().activeEditor())
+    if (Editor *editor = m_services.documents.activeEditor())
         rewrite(transforms::toUpper(editor->selectedView()));
 }
 
 void SelectionCommands::Minuscule1Click()
 {
-    if (Editor *editor = m_window.documents().activeEditor())
+    if (Editor *editor = m_services.documents.activeEditor())
         rewrite(transforms::toLower(editor->selectedView()));
 }
 
 void SelectionCommands::convertToList(ListKind kind, bool sorted)
 {
-    Editor *editor = m_window.documents().activeEditor();
+    Editor *editor = m_services.documents.activeEditor();
     if (!editor)
         return;
     if (const auto text = transforms::toList(editor->selectedView(), kind, sorted, lineEndingOf(editor)))
@@ -108,7 +108,7 @@ void SelectionCommands::convertToList(ListKind kind, bool sorted)
 
 void SelectionCommands::Ajouterdessautsdeligne1Click()
 {
-    Editor *editor = m_window.documents().activeEditor();
+    Editor *editor = m_services.documents.activeEditor();
     if (!editor)
         return;
     if (const auto text = transforms::addLineBreaks(editor->selectedView(), lineEndingOf(editor)))
@@ -117,7 +117,7 @@ void SelectionCommands::Ajouterdessautsdeligne1Click()
 
 void SelectionCommands::addBackslash(char character)
 {
-    Editor *editor = m_window.documents().activeEditor();
+    Editor *editor = m_services.documents.activeEditor();
     if (!editor)
         return;
     if (const auto text = transforms::addBackslash(editor->selectedView(), character))
@@ -126,7 +126,7 @@ void SelectionCommands::addBackslash(char character)
 
 void SelectionCommands::removeBackslash(char character)
 {
-    Editor *editor = m_window.documents().activeEditor();
+    Editor *editor = m_services.documents.activeEditor();
     if (!editor)
         return;
     const QByteArrayView selection = editor->selectedView();
@@ -137,13 +137,13 @@ void SelectionCommands::removeBackslash(char character)
 
 void SelectionCommands::Indenterlebloc1Click()
 {
-    if (Editor *editor = m_window.documents().activeEditor())
+    if (Editor *editor = m_services.documents.activeEditor())
         rewrite(transforms::indent(editor->selectedView(), lineEndingOf(editor)));
 }
 
 void SelectionCommands::correctAll(const QString &file, transforms::CorrectionMatch match)
 {
-    LanguageSupport &language = m_window.language();
+    LanguageSupport &language = m_services.language;
     installCorrectionLists(language.correctionFolder());
     AutoCorrect &correction = language.correction();
     // A missing file keeps the list already in force.
@@ -163,20 +163,20 @@ void SelectionCommands::correctAll(const QString &file, transforms::CorrectionMa
         }
     }
     // The document's own mode sets its list (and the attached editor) up again.
-    m_window.detectLanguageMode();
+    m_services.language.detectActive();
 }
 
 void SelectionCommands::Correctionorthographique1Click()
 {
     correctAll(kSpellingList, transforms::CorrectionMatch::WholeWords);
-    m_window.context().prompts.message(&m_window, QStringLiteral("Orthographe"),
+    m_services.context.prompts.message(&m_services.window, QStringLiteral("Orthographe"),
         QStringLiteral("Verification orthographique terminé"), MessageIcon::Question, Button::Ok);
 }
 
 void SelectionCommands::Remplacerlescaracteresspeciaux1Click()
 {
     correctAll(kSpecialCharacterList, transforms::CorrectionMatch::Characters);
-    m_window.context().prompts.message(&m_window, QStringLiteral("Caractères spéciaux"),
+    m_services.context.prompts.message(&m_services.window, QStringLiteral("Caractères spéciaux"),
         QStringLiteral("Les caractères spéciaux ont été correctement remplacés"), MessageIcon::Question, Button::Ok);
 }
 

@@ -232,8 +232,10 @@ CommandSet::CommandSet(QWidget *window, QMenuBar *bar, const QHash<QString, QToo
                 toolbar->addAction(item);
                 // A toolbar button is named after its command: "bouton" + the command's name, or the
                 // command's own name for the buttons that exist only on a toolbar ("SpeedButton1").
-                toolbar->widgetForAction(item)->setObjectName(
+                QWidget *button = toolbar->widgetForAction(item);
+                button->setObjectName(
                     name.startsWith(QLatin1String("SpeedButton")) ? name : QStringLiteral("bouton") + name);
+                m_buttons.insert(name, button);
             }
         }
     }

@@ -1,11 +1,9 @@
 #include "insertion/code_toolbar.h"
 
-#include "generators/colour_code.h"
-#include "generators/colour_dialog.h"
-#include "insertion/custom_button_commands.h"
-#include "insertion/custom_buttons_bar.h"
+#include "frame/colour_code.h"
 #include "insertion/font_tag.h"
 #include "insertion/page_order.h"
+#include "frame/colour_picker.h"
 #include "frame/snippet_insertion.h"
 #include "insertion/snippet_tables.h"
 #include "insertion/strip_scroller.h"
@@ -13,7 +11,7 @@
 #include "platform/prompt_service.h"
 #include "frame/command_set.h"
 #include "workspace/document_slots.h"
-#include "workspace/main_window.h"
+#include "workspace/window_services.h"
 #include "workspace/tool_band.h"
 
 #include <QAction>
@@ -104,18 +102,21 @@ QToolButton *flatButton(const QString &name, const QString &face, const QString 
 
 } // namespace
 
-CodeToolbar::CodeToolbar(AppContext &context, TForm1 &window) : QObject(&window), m_context(context), m_window(window)
+CodeToolbar::CodeToolbar(const WindowServices &services, ToolBand &band, QWidget &documentTabs)
+    : QObject(&services.window), m_context(services.context), m_services(services), m_band(band),
+      m_documentTabs(documentTabs)
 {
     setObjectName(QStringLiteral("codeToolbar"));
     buildPages();
     buildMenus();
-    // The custom buttons, made earlier in the start-up, take their place on "Personnalisation".
-    if (auto *custom = window.findChild<CustomButtonCommands *>(QStringLiteral("customButtons"))) {
-        QWidget *perso = strip(QStringLiteral("Personnalisation"));
-        static_cast<QBoxLayout *>(perso->layout())->insertWidget(0, custom->bar());
-        custom->bar()->show();
-    }
-    connect(m_window.PopupMenu1, &QMenu::aboutToShow, this, &CodeToolbar::PopupMenu1Popup);
+    connect(m_services.commands.menu(QStringLiteral("PopupMenu1")), &QMenu::aboutToShow, this,
+            &CodeToolbar::PopupMenu1Popup);
+}
+
+void CodeToolbar::placeFirst(const QString &word, QWidget *widget)
+{
+    static_cast<QBoxLayout *>(strip(word)->layout())->insertWidget(0, widget);
+    widget->show();
 }
 
 void CodeToolbar::buildPages()
@@ -158,9 +159,8 @@ void CodeToolbar::buildPages()
     connect(pc, &QTabWidget::currentChanged, this, [this](int index) { buildPage(pc->widget(index)); });
     buildPage(pc->currentWidget());
 
-    QToolBar *gene = m_window.control->gene;
-    gene->addWidget(pc);
-    m_window.control->relayout();
+    m_band.gene->addWidget(pc);
+    m_band.relayout();
 }
 
 void CodeToolbar::buildPage(QWidget *page)
@@ -179,7 +179,7 @@ void CodeToolbar::buildPage(QWidget *page)
         QToolButton *button = flatButton(
             QLatin1String(command.name), QString::fromUtf8(command.face), QString::fromUtf8(command.label), panel);
         connect(button, &QToolButton::clicked, this,
-            [this, &command] { snippets::run(command, m_window.documents().activeEditor()); });
+            [this, &command] { snippets::run(command, m_services.documents.activeEditor()); });
         strip->addWidget(button);
     }
     if (row->content == PageContent::FontBuilder) {
@@ -208,7 +208,7 @@ void CodeToolbar::buildFontBuilder(QWidget *strip)
     font->addItem(fonttag::defaultFace());
     // Choosing a face shows the box itself in that face.
     connect(font, &QComboBox::textActivated, this, [this](const QString &face) {
-        QFont shown = m_window.font();
+        QFont shown = m_services.window.font();
         if (face != fonttag::defaultFace())
             shown.setFamily(face);
         font->setFont(shown);
@@ -268,7 +268,7 @@ void CodeToolbar::buildEntityPicker(QWidget *strip)
 
 void CodeToolbar::buildMenus()
 {
-    CommandSet &commands = m_window.commands();
+    CommandSet &commands = m_services.commands;
     QHash<QString, QMenu *> menus;
     const auto menuNamed = [&](const QString &name, const auto &self) -> QMenu * {
         if (QMenu *known = commands.menu(name))
@@ -297,7 +297,7 @@ void CodeToolbar::buildMenus()
         item->setObjectName(QLatin1String(row.command.name));
         const SnippetCommand &command = row.command;
         connect(item, &QAction::triggered, this,
-            [this, &command] { snippets::run(command, m_window.documents().activeEditor()); });
+            [this, &command] { snippets::run(command, m_services.documents.activeEditor()); });
         if (*row.shortcut) {
             item->setShortcut(QKeySequence(QLatin1String(row.shortcut)));
             // These keys act while a document has the focus, before the main menu's. They hang on the
@@ -307,14 +307,14 @@ void CodeToolbar::buildMenus()
             m_shortcuts.append(item);
         }
     }
-    m_window.p->addActions(m_shortcuts);
-    DocumentSlots &documents = m_window.documents();
+    m_documentTabs.addActions(m_shortcuts);
+    DocumentSlots &documents = m_services.documents;
     for (int slot : documents.openSlots())
         freeSnippetKeys(documents.editor(slot));
     connect(&documents, &DocumentSlots::slotCreated, this,
         [this, &documents](int slot) { freeSnippetKeys(documents.editor(slot)); });
 
-    QAction *colours = new QAction(QStringLiteral("C&ouleurs..."), &m_window);
+    QAction *colours = new QAction(QStringLiteral("C&ouleurs..."), &m_services.window);
     colours->setObjectName(QStringLiteral("Couleur1"));
     connect(colours, &QAction::triggered, this, &CodeToolbar::Couleur1Click);
     commands.menu(QStringLiteral("Html1"))->addAction(colours);
@@ -403,16 +403,13 @@ void CodeToolbar::fillFontList()
 
 std::optional<QString> CodeToolbar::chooseColour()
 {
-    TForm39 *colours = colourDialog();
-    if (!colours || m_context.prompts.runDialog(colours) != QDialog::Accepted)
-        return std::nullopt;
-    return colours->affiche->text();
+    return m_services.colours.choose();
 }
 
 void CodeToolbar::Couleur1Click()
 {
     if (const std::optional<QString> code = chooseColour())
-        snippets::append(m_window.documents().activeEditor(), *code);
+        snippets::append(m_services.documents.activeEditor(), *code);
 }
 
 void CodeToolbar::SpeedButton147Click()
@@ -426,22 +423,22 @@ void CodeToolbar::SpeedButton115Click()
     const std::optional<FontTag> tag
         = fonttag::build(font->currentText(), style->currentText(), taillep->currentText(), fcouleur->text());
     if (tag)
-        snippets::wrap(m_window.documents().activeEditor(), tag->opening, tag->closing);
+        snippets::wrap(m_services.documents.activeEditor(), tag->opening, tag->closing);
 }
 
 void CodeToolbar::SpeedButton37Click()
 {
     const int chosen = specar->currentIndex();
     if (chosen >= 0)
-        snippets::append(m_window.documents().activeEditor(), speccar->itemText(chosen));
+        snippets::append(m_services.documents.activeEditor(), speccar->itemText(chosen));
 }
 
 void CodeToolbar::PopupMenu1Popup()
 {
-    Editor *editor = m_window.documents().activeEditor();
+    Editor *editor = m_services.documents.activeEditor();
     const bool selection = editor && editor->hasSelectedText();
     const bool clipboardText = !QGuiApplication::clipboard()->text().isEmpty();
-    for (QAction *item : m_window.PopupMenu1->actions()) {
+    for (QAction *item : m_services.commands.menu(QStringLiteral("PopupMenu1"))->actions()) {
         if (const std::optional<bool> enable = editormenu::enabled(item->text(), selection, clipboardText))
             item->setEnabled(*enable);
     }

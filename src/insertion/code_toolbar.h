@@ -19,12 +19,13 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 
+#include "workspace/window_services.h"
+
 namespace kestrava {
 
 class Editor;
-class TForm1;
 struct ToolbarPage;
-class TForm39;
+class ToolBand;
 
 namespace editormenu {
 
@@ -38,13 +39,12 @@ class CodeToolbar : public QObject
 {
     Q_OBJECT
 public:
-    CodeToolbar(AppContext &context, TForm1 &window);
+    // The band's code toolbar `gene` takes the pages; the snippet keys act while `documentTabs` (the
+    // document tab set) has the focus.
+    CodeToolbar(const WindowServices &services, ToolBand &band, QWidget &documentTabs);
 
-    // The colour picker behind "C&ouleurs...", the "Font" page's colour button and the print settings'
-    // colour button: `make` makes it the first time one of them needs it.
-    void setColourDialog(std::function<TForm39 *()> make) { m_colours = OnFirstUse<TForm39>(std::move(make)); }
-    // The colour picker, made now if it does not exist yet.
-    TForm39 *colourDialog() { return m_colours.get(); }
+    // Puts `widget` first on the strip of page `word` (the custom buttons on "Personnalisation").
+    void placeFirst(const QString &word, QWidget *widget);
 
     // Start-up: the stored page order and the first page. A page's controls are made the first time
     // it is shown (the "Font" page's list of installed fonts with them); until then the members below
@@ -90,8 +90,9 @@ private:
     std::optional<QString> chooseColour();
 
     AppContext &m_context;
-    TForm1 &m_window;
-    OnFirstUse<TForm39> m_colours;
+    WindowServices m_services;
+    ToolBand &m_band;
+    QWidget &m_documentTabs;
     QList<QAction *> m_shortcuts; // the editor menu's snippet items that have a shortcut
     QHash<QWidget *, const ToolbarPage *> m_unbuilt; // pages whose controls are not made yet
 };

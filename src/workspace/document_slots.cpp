@@ -3,7 +3,6 @@
 #include "platform/editor.h"
 #include "platform/memory.h"
 #include "workspace/document_page.h"
-#include "workspace/status_panels.h"
 
 #include <QFileInfo>
 #include <QTabWidget>
@@ -76,7 +75,7 @@ int DocumentSlots::create(const QString &path)
     m_tabs->setCurrentIndex(index);
     m_building = false;
 
-    m_status->setText(StatusPanels::Path, path);
+    setActivePath(path);
     m_active = number;
     editor->setModified(false);
     editor->setFocus();
@@ -143,7 +142,7 @@ void DocumentSlots::setPath(int number, const QString &path)
     entry->path = path;
     refreshCaption(number);
     if (number == m_active)
-        m_status->setText(StatusPanels::Path, path);
+        setActivePath(path);
 }
 
 TextFormat DocumentSlots::format(int number) const
@@ -193,6 +192,12 @@ void DocumentSlots::activate(int number)
         m_tabs->setCurrentIndex(index);
 }
 
+void DocumentSlots::setActivePath(const QString &path)
+{
+    m_activePath = path;
+    emit activePathChanged(path);
+}
+
 void DocumentSlots::onCurrentTabChanged(int index)
 {
     if (m_building || index < 0)
@@ -201,7 +206,7 @@ void DocumentSlots::onCurrentTabChanged(int index)
     if (!isOpen(number))
         return;
     m_active = number;
-    m_status->setText(StatusPanels::Path, path(number));
+    setActivePath(path(number));
     emit activated(number);
     Editor *editor = activeEditor();
     emit caretMoved(editor->caretLine(), editor->caretColumn());

@@ -2,6 +2,7 @@
 
 #include "platform/editor.h"
 #include "workspace/completion_files.h"
+#include "workspace/document_slots.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,6 +24,31 @@ LanguageSupport::LanguageSupport(AppContext &context, QObject *parent)
 {
     m_completeH.setObjectName(QStringLiteral("completeH"));
     m_completeP.setObjectName(QStringLiteral("completeP"));
+}
+
+void LanguageSupport::follow(const DocumentSlots &documents, const QAction *colourCheck)
+{
+    m_documents = &documents;
+    m_colourCheck = colourCheck;
+}
+
+bool LanguageSupport::tooLargeToColour(const Editor *editor)
+{
+    return editor->byteLength() > kColourSizeLimit || editor->longestLine() > kColourLineLimit;
+}
+
+void LanguageSupport::detectActive()
+{
+    if (!m_documents)
+        return;
+    Editor *editor = m_documents->activeEditor();
+    const bool colour = m_context.settings.read(QStringLiteral("cc")) != QLatin1String("0")
+                        && (!m_colourCheck || m_colourCheck->isChecked()) && !(editor && tooLargeToColour(editor));
+    if (editor)
+        applyFont(editor->editorFont());
+    m_detectedPath = m_documents->activePath();
+    m_mode = detect(editor, m_detectedPath, colour);
+    emit modeChanged(m_mode);
 }
 
 QString LanguageSupport::correctionFolder() const

@@ -1,8 +1,5 @@
 #include "workspace/main_window.h"
 
-#include "app/about_dialog.h"
-#include "insertion/custom_button_commands.h"
-#include "insertion/keyword_lists.h"
 #include "platform/editor.h"
 #include "platform/prompt_service.h"
 #include "platform/resources.h"
@@ -29,7 +26,9 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QFileInfo>
+#include <QDialog>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -59,11 +58,12 @@ TForm1::TForm1(AppContext &context, int slotLimit, QWidget *parent) : QMainWindo
     buildControls();
     m_slots = std::make_unique<DocumentSlots>(p, slotLimit);
     m_files = new FileCommands(m_context, *m_slots, this, this);
-    m_files->setModeProvider([this] { return sb->text(StatusPanels::Mode); });
+    m_files->setModeProvider([this] { return m_language->mode(); });
     m_closing = new CloseCommands(m_context.prompts, *m_slots, *m_files, this, this);
     m_language = new LanguageSupport(m_context, this);
     m_state = new WindowState(m_context, *this);
     buildCommands();
+    m_language->follow(*m_slots, action("Codecouleur1"));
 
     connect(m_slots.get(), &DocumentSlots::activated, this, &TForm1::onActivated);
     connect(m_slots.get(), &DocumentSlots::documentChanged, this, &TForm1::refreshDocumentCommands);
@@ -90,7 +90,7 @@ TForm1::TForm1(AppContext &context, int slotLimit, QWidget *parent) : QMainWindo
         refreshDocumentCommands();
         refreshCaption();
         // Saved under another name, the document may have another language.
-        if (slot == m_slots->activeSlot() && m_slots->path(slot) != m_detectedPath)
+        if (slot == m_slots->activeSlot() && m_slots->path(slot) != m_language->detectedPath())
             onActivated(slot);
     });
     connect(m_files, &FileCommands::recentChanged, this, &TForm1::rebuildRecentMenus);
@@ -128,7 +128,9 @@ void TForm1::buildControls()
     strip->setObjectName(QStringLiteral("strip"));
     auto *stripLayout = new QHBoxLayout(strip);
     stripLayout->setContentsMargins(0, 0, 20, 0);
-    stripLayout->addStretch(1);
+    Phpinfo = new QLabel(strip);
+    Phpinfo->setObjectName(QStringLiteral("Phpinfo"));
+    stripLayout->addWidget(Phpinfo, 1);
     fermer = new QToolButton(strip);
     fermer->setObjectName(QStringLiteral("fermer"));
     fermer->setText(QStringLiteral("X"));
@@ -264,7 +266,12 @@ void TForm1::startUp(const QString &argument)
 {
     sb = new StatusPanels(this);
     setStatusBar(sb);
-    m_slots->setStatusPanels(sb);
+    sb->setText(StatusPanels::Path, m_slots->activePath());
+    sb->setText(StatusPanels::Mode, m_language->mode());
+    connect(m_slots.get(), &DocumentSlots::activePathChanged, sb,
+            [this](const QString &path) { sb->setText(StatusPanels::Path, path); });
+    connect(m_language, &LanguageSupport::modeChanged, sb,
+            [this](const QString &word) { sb->setText(StatusPanels::Mode, word); });
 
     const QFileInfo file(argument);
     int slot = 0;
@@ -275,11 +282,9 @@ void TForm1::startUp(const QString &argument)
 
     m_state->restoreGeometry();
     m_state->restorePanels();
-    if (auto *buttons = findChild<CustomButtonCommands *>(QStringLiteral("customButtons")))
-        buttons->loadButtons();
+    for (const std::function<void()> &step : m_startUpSteps)
+        step();
     m_language->loadHtmlList();
-    // Sorting the PHP functions waits until a PHP document asks for completion.
-    m_language->setPhpFunctionSource(&keywords::phpFunctions);
     m_state->applyWindowOptions();
     m_state->setViewChecks();
     rebuildRecentMenus();
@@ -330,26 +335,14 @@ void TForm1::showFormat(int slot)
 {
     const TextFormat format = m_slots->format(slot);
     QString text = encodingName(format) + QStringLiteral(" · ") + lineEndingName(format.lineEnding);
-    if (Editor *editor = m_slots->editor(slot); editor && tooLargeToColour(editor))
+    if (Editor *editor = m_slots->editor(slot); editor && LanguageSupport::tooLargeToColour(editor))
         text += QStringLiteral(" · sans coloration");
     sb->setText(StatusPanels::Format, text);
 }
 
-bool TForm1::tooLargeToColour(Editor *editor) const
-{
-    return editor->byteLength() > kColourSizeLimit || editor->longestLine() > kColourLineLimit;
-}
-
 void TForm1::detectLanguageMode()
 {
-    Editor *editor = m_slots->activeEditor();
-    // A huge document, or one with enormous lines (minified scripts), stays responsive uncoloured.
-    const bool colour = m_context.settings.read(QStringLiteral("cc")) != QLatin1String("0")
-                        && action("Codecouleur1")->isChecked() && !(editor && tooLargeToColour(editor));
-    if (editor)
-        m_language->applyFont(editor->editorFont());
-    m_detectedPath = sb->text(StatusPanels::Path);
-    sb->setText(StatusPanels::Mode, m_language->detect(editor, m_detectedPath, colour));
+    m_language->detectActive();
 }
 
 void TForm1::afterOpening()
@@ -411,7 +404,7 @@ void TForm1::refreshDocumentCommands()
 
 void TForm1::refreshCaption()
 {
-    const QString path = sb->text(StatusPanels::Path);
+    const QString path = m_slots->activePath();
     // An untitled document shows its name too: "Kestrava - Sans Titre.htm".
     setWindowTitle(path.isEmpty() ? QStringLiteral("Kestrava")
                                   : QStringLiteral("Kestrava - ") + DocumentSlots::fileName(path));
@@ -491,7 +484,7 @@ void TForm1::Refaire1Click()
 
 void TForm1::Apropos1Click()
 {
-    if (TForm2 *about = m_about.get())
+    if (QDialog *about = m_about.get())
         m_context.prompts.runDialog(about);
 }
 

@@ -3,6 +3,7 @@
 // closes, carrying the editor settings to the active editor, and the switches of the "Affichage" menu.
 
 #include "frame/app_context.h"
+#include "frame/menu_styler.h"
 
 #include <QObject>
 
@@ -15,7 +16,7 @@ namespace kestrava {
 class Editor;
 class TForm1;
 
-class WindowState : public QObject
+class WindowState : public QObject, public MenuStyler
 {
     Q_OBJECT
 public:
@@ -38,16 +39,7 @@ public:
     void chooseTabStyle(const QString &style); // "1", "2", "3"
     void chooseMenuStyle(const QString &style); // "std", "xp"
     void toggleSidePanel();
-    // Gives the menus inside `made` (and `made` itself when it is a menu) the menu style chosen for the
-    // window: for a dialog or list made after the style was applied.
-    void styleMenus(QWidget *made) const;
-    // `made`, its menus styled as above: how a dialog or list made after start-up joins the window.
-    template <typename T>
-    T *adopt(T *made) const
-    {
-        styleMenus(made);
-        return made;
-    }
+    void styleMenus(QWidget *made) const override;
 
     bool isFullScreenMode() const { return m_fullScreen; }
     QString tabStyle() const { return m_tabStyle; }

@@ -33,7 +33,7 @@ bool mayIncludeMainWindow(const QString &file)
 // One line per include that breaks the rules, for a map of file (relative to src/) to its text.
 QStringList violations(const QMap<QString, QString> &files)
 {
-    static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*"([^"/]+)/([^"]+)")"),
+    static const QRegularExpression include(QStringLiteral(R"re(^\s*#\s*include\s*"([^"/]+)/([^"]+)")re"),
                                             QRegularExpression::MultilineOption);
     QStringList found;
     for (auto file = files.cbegin(); file != files.cend(); ++file) {
