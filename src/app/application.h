@@ -6,13 +6,19 @@
 
 namespace kestrava {
 
+class HandOverQueue;
 class SingleInstance;
 class TForm1;
 
 int runKestrava(int argc, char **argv);
 
-// Lets a second start reach the running window: restore it, then pick up the handed-over file. Also
-// wires the pickup to Kestrava becoming the active application.
-void connectHandOver(SingleInstance &instance, TForm1 &window);
+// The application object's identity (name, version, desktop entry; no display name, which the toolkit
+// would append to every window title) and the toolkit's French translations, when installed.
+void setUpApplication();
+
+// Lets a second start reach the running window: restore it, then open the files it hands over (with
+// its request, or in the value "instance"). Also wires the pickup to Kestrava becoming the active
+// application. The queue returned belongs to the window.
+HandOverQueue *connectHandOver(SingleInstance &instance, TForm1 &window);
 
 } // namespace kestrava

@@ -66,6 +66,38 @@ TForm5::TForm5(bool firstRun, QWidget *parent)
     la->move(275, pr->y() - 14 - la->height() / 2);
     if (const QScreen *screen = QApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    qApp->installEventFilter(this);
+}
+
+bool TForm5::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Show && type != QEvent::Hide && type != QEvent::Destroy)
+        return false;
+    if (type == QEvent::Show) {
+        auto *window = qobject_cast<QWidget *>(watched);
+        if (window && window != this && window->isWindow() && window->isModal() && !m_modals.contains(window)) {
+            m_modals.append(window);
+            if (isVisible()) {
+                m_aside = true;
+                hide();
+            }
+        }
+        return false;
+    }
+    // A modal window answered (hidden or gone): the splash comes back once none is left.
+    bool changed = false;
+    for (qsizetype k = m_modals.size() - 1; k >= 0; --k) {
+        if (!m_modals.at(k) || m_modals.at(k) == watched) {
+            m_modals.removeAt(k);
+            changed = true;
+        }
+    }
+    if (changed && m_modals.isEmpty() && m_aside) {
+        m_aside = false;
+        show();
+    }
+    return false;
 }
 
 void TForm5::step()

@@ -1,5 +1,8 @@
 #include "platform/settings_key.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace kestrava {
@@ -80,6 +83,27 @@ QStringList SettingsKey::names() const
     if (!m_group.isEmpty())
         settings.beginGroup(m_group);
     return settings.childKeys();
+}
+
+bool settingsFileUsable(const QString &file)
+{
+    const QFileInfo info(file);
+    if (!info.exists())
+        return true;
+    if (info.size() > kLargestSettingsFile)
+        return false;
+    const QSettings settings(file, QSettings::IniFormat);
+    return settings.status() != QSettings::FormatError;
+}
+
+QString setSettingsFileAside(const QString &file)
+{
+    const QString base = file + QStringLiteral(".illisible-")
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    QString aside = base;
+    for (int k = 2; QFileInfo::exists(aside); ++k)
+        aside = base + QLatin1Char('-') + QString::number(k);
+    return QFile::rename(file, aside) ? aside : QString();
 }
 
 } // namespace kestrava

@@ -262,7 +262,7 @@ void TForm1::setSidePanelWidth(int width)
     split->setSizes({std::max(100, width), std::max(100, total - width)});
 }
 
-void TForm1::startUp(const QString &argument)
+void TForm1::startUp(const QStringList &files)
 {
     sb = new StatusPanels(this);
     setStatusBar(sb);
@@ -273,10 +273,13 @@ void TForm1::startUp(const QString &argument)
     connect(m_language, &LanguageSupport::modeChanged, sb,
             [this](const QString &word) { sb->setText(StatusPanels::Mode, word); });
 
-    const QFileInfo file(argument);
+    // Every file named opens, in order; project files open as text until Kestrava has projects.
     int slot = 0;
-    if (!argument.isEmpty() && file.isFile())
-        slot = m_files->openOrActivate(shell::absolutePath(argument));
+    for (const QString &file : files) {
+        if (!file.isEmpty() && QFileInfo(file).isFile())
+            if (const int opened = m_files->openOrActivate(shell::absolutePath(file)))
+                slot = opened;
+    }
     if (slot == 0)
         m_files->newHtmlPage();
 
@@ -292,12 +295,9 @@ void TForm1::startUp(const QString &argument)
     m_language->loadColourSchemes();
 }
 
-void TForm1::pickUpHandOver()
+void TForm1::pickUpHandOver(const QStringList &files)
 {
-    const SettingsKey &key = m_context.settings;
-    const QString handed = key.read(QStringLiteral("instance"));
-    if (!handed.isEmpty()) {
-        key.write(QStringLiteral("instance"), QString());
+    for (const QString &handed : files) {
         const QString path = shell::absolutePath(handed);
         if (m_files->findOpenSlot(path) || QFileInfo(path).isFile())
             m_files->openOrActivate(path);

@@ -10,6 +10,7 @@
 #include <QtGlobal>
 
 #include <QMainWindow>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -46,14 +47,17 @@ public:
     explicit TForm1(AppContext &context, int slotLimit = 500000, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // The creation sequence run once the windows exist: the file named on the command line (or an
-    // untitled page), then the stored window state and options. The caller shows the window.
-    void startUp(const QString &argument);
+    // The creation sequence run once the windows exist: the files named on the command line (or an
+    // untitled page when none can be opened), then the stored window state and options. The caller
+    // shows the window.
+    void startUp(const QStringList &files);
+    void startUp(const QString &argument) { startUp(argument.isEmpty() ? QStringList() : QStringList{argument}); }
     // A step of the start-up sequence that belongs to a window made around this one (the custom
     // buttons), run once the window state is restored, in the order added.
     void addStartUpStep(std::function<void()> step) { m_startUpSteps.push_back(std::move(step)); }
-    // Runs each time Kestrava is activated: picks up a file handed over by a second start.
-    void pickUpHandOver();
+    // Runs each time Kestrava is activated, with the files second starts handed over (absolute names,
+    // possibly none): each opens, or its open tab is shown; then the window looks at its documents again.
+    void pickUpHandOver(const QStringList &files = {});
     // Gives the active document its language mode (status panel 3), highlighter, completion and
     // correction; colouring follows "cc" and the "Code couleur" check.
     void detectLanguageMode();

@@ -1,11 +1,16 @@
 // The splash window shows its ready-made picture (the sky and the titles) at the window's size, with
-// the yellow label over it; a damaged picture would leave a plain blue window instead.
+// the yellow label over it; a damaged picture would leave a plain blue window instead. It stays above
+// every window, so it steps aside while a message of the start-up waits for an answer.
 
 #include "app/splash_window.h"
+#include "platform/prompt_service.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QTest>
+#include <QTimer>
 
 using namespace kestrava;
 
@@ -114,6 +119,47 @@ private slots:
         QVERIFY(near(image.pixelColor(2, 2), QColor(0x1d, 0x3b, 0x6e)));
         QVERIFY(near(image.pixelColor(2, image.height() - 3), QColor(0x0b, 0x17, 0x2e)));
         QVERIFY(brightPixels(image, QRect(QPoint(24, 45) * scale, QSize(200, 50) * scale)) > 300 * scale * scale);
+    }
+
+    // A file of the command line that cannot be read, during start-up: its message must be where the
+    // user can answer it, so the splash (always on top) is out of the way until then, and back after.
+    void stepsAsideWhileAMessageWaits()
+    {
+        TForm5 splash(false);
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        DialogPrompts prompts;
+
+        int answered = 0;
+        bool seenMeanwhile = false;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box && box->isVisible());
+            seenMeanwhile = seenMeanwhile || splash.isVisible();
+            // A second message asked while the first waits.
+            QTimer::singleShot(0, [&] {
+                auto *inner = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                QVERIFY(inner && inner != box);
+                seenMeanwhile = seenMeanwhile || splash.isVisible();
+                ++answered;
+                inner->done(0);
+            });
+            prompts.message(box, "Kestrava", "Encore", MessageIcon::Information, Button::Ok);
+            // The first one still waits: the splash is still aside.
+            seenMeanwhile = seenMeanwhile || splash.isVisible();
+            ++answered;
+            box->done(0);
+        });
+        prompts.message(nullptr, "Fichier inexistant", "Impossible d'ouvrir le fichier", MessageIcon::Error,
+                        Button::Ok);
+        QCOMPARE(answered, 2);
+        QVERIFY(!seenMeanwhile);
+        QVERIFY(splash.isVisible());
+
+        // A window that is not modal (the main window showing up) does not move it.
+        QWidget other;
+        other.show();
+        QVERIFY(splash.isVisible());
     }
 };
 

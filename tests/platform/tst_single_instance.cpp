@@ -1,5 +1,5 @@
 // One Kestrava per user: the first copy takes the lock and listens on a socket only its user can
-// reach; a second copy cannot become the first and wakes it instead.
+// reach; a second copy cannot become the first and wakes it instead, handing it its files.
 
 #include "platform/paths.h"
 #include "platform/shell.h"
@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <thread>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -83,6 +84,100 @@ private slots:
         ::close(noisy);
         QCoreApplication::processEvents();
         QCOMPARE(woken.count(), 3);
+    }
+
+    // The names travel whole with the request, whatever they hold, however many; the second start's
+    // last act happens before the running copy hears it hang up.
+    void filesTravelWithTheRequest_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("one") << QStringList{"/home/u/page.html"};
+        QTest::newRow("line breaks, spaces, accents")
+            << QStringList{"/tmp/a\nb.html", "/tmp/deux mots.php", "/tmp/été/çà.css", "/tmp/-reverse"};
+        QStringList many;
+        for (int k = 0; k < 3000; ++k)
+            many.append(QStringLiteral("/data/projet/sous-dossier/fichier-numéro-%1.html").arg(k));
+        QTest::newRow("more than a socket buffer holds") << many;
+    }
+
+    void filesTravelWithTheRequest()
+    {
+        QFETCH(QStringList, files);
+        SingleInstance first(paths::runtimeDir());
+        QVERIFY(first.becomePrimary());
+        QSignalSpy handed(&first, &SingleInstance::filesHandedOver);
+        QSignalSpy woken(&first, &SingleInstance::activationRequested);
+        QSignalSpy left(&first, &SingleInstance::callerLeft);
+
+        // The second start runs in another process in real life; here its blocking writes would wait
+        // for this very loop once the socket buffer is full, so it runs on a thread.
+        bool lastActDone = false;
+        bool sent = false;
+        std::thread second([&] {
+            const SingleInstance caller(paths::runtimeDir());
+            sent = caller.handOver(files, [&] { lastActDone = true; });
+        });
+        QTRY_COMPARE(left.count(), 1);
+        second.join();
+        QVERIFY(sent);
+        QVERIFY(lastActDone);
+        QCOMPARE(handed.count(), 1);
+        QCOMPARE(handed.at(0).at(1).toStringList(), files);
+        QCOMPARE(woken.count(), 1);
+        QCOMPARE(left.at(0).at(0), handed.at(0).at(0)); // the same caller
+    }
+
+    // What the running copy has not yet looked at is taken in by drain(), without the event loop.
+    void drainTakesInWhatIsWaiting()
+    {
+        SingleInstance first(paths::runtimeDir());
+        QVERIFY(first.becomePrimary());
+        QSignalSpy handed(&first, &SingleInstance::filesHandedOver);
+        QSignalSpy left(&first, &SingleInstance::callerLeft);
+        const SingleInstance second(paths::runtimeDir());
+        QVERIFY(second.handOver({"/tmp/a.html"}));
+        QVERIFY(second.handOver({"/tmp/b.html", "/tmp/c.html"}));
+        first.drain();
+        QCOMPARE(handed.count(), 2);
+        QCOMPARE(handed.at(1).at(1).toStringList(), (QStringList{"/tmp/b.html", "/tmp/c.html"}));
+        QCOMPARE(left.count(), 2);
+    }
+
+    // A list cut short, a relative name or a name longer than any is not acted on, and the caller is
+    // dropped; the next second start is heard as ever.
+    void aListThatIsNotWholeOpensNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("cut short") << bytesOf("open\n/tmp/a.html\0/tmp/b");
+        QTest::newRow("no end of list") << bytesOf("open\n/tmp/a.html\0");
+        QTest::newRow("relative name") << bytesOf("open\nrelative.html\0\0");
+        QTest::newRow("endless name") << QByteArray("open\n/") + QByteArray(70000, 'x');
+    }
+
+    void aListThatIsNotWholeOpensNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        SingleInstance first(paths::runtimeDir());
+        QVERIFY(first.becomePrimary());
+        QSignalSpy handed(&first, &SingleInstance::filesHandedOver);
+        QSignalSpy woken(&first, &SingleInstance::activationRequested);
+        QSignalSpy left(&first, &SingleInstance::callerLeft);
+        const int raw = connectRaw();
+        QVERIFY(raw >= 0);
+        std::thread writer([&] {
+            ::send(raw, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
+            ::shutdown(raw, SHUT_WR);
+        });
+        QTRY_COMPARE(left.count(), 1);
+        writer.join();
+        ::close(raw);
+        QCOMPARE(handed.count(), 0);
+        QCOMPARE(woken.count(), 0);
+
+        const SingleInstance second(paths::runtimeDir());
+        QVERIFY(second.handOver({"/tmp/next.html"}));
+        QTRY_COMPARE(handed.count(), 1);
+        QCOMPARE(handed.at(0).at(1).toStringList(), QStringList{"/tmp/next.html"});
     }
 
     void aReleasedOrDeadCopyIsNotReached()
@@ -165,6 +260,13 @@ private slots:
     }
 
 private:
+    // Every byte of a literal, the zeros within it included.
+    template <size_t N>
+    static QByteArray bytesOf(const char (&text)[N])
+    {
+        return QByteArray(text, qsizetype(N - 1));
+    }
+
     int connectRaw() const
     {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
