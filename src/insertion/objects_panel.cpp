@@ -238,7 +238,7 @@ void ObjectsPanel::typeClick(const QString &entry)
             keywords::sortLikeListBox(sorted);
             auto *shown = static_cast<QListWidget *>(listFor(entry));
             shown->clear();
-            shown->addItems(sorted);
+            addListEntries(shown, sorted);
         }
         m_shownUserList = entry;
     } else {
@@ -262,7 +262,7 @@ void ObjectsPanel::insertFrom(QListWidget *list)
     QListWidgetItem *item = selected.first();
     const int row = list->row(item);
     const QString entry = list->objectName() == QLatin1String("lssi") ? QStringLiteral("SSI") : QString();
-    snippets::append(m_services.documents.activeEditor(), keywords::insertionText(entry, row, item->text()));
+    snippets::append(m_services.documents.activeEditor(), keywords::insertionText(entry, row, listEntry(item)));
     afterInsertion();
 }
 

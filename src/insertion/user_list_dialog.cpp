@@ -103,14 +103,14 @@ void TForm30::startEdit(const QString &name, const QStringList &entries)
     nom->setReadOnly(true);
     bal->clear();
     templat->clear();
-    templat->addItems(entries);
+    addListEntries(templat, entries);
 }
 
 void TForm30::SpeedButton1Click()
 {
     if (bal->text().isEmpty())
         return;
-    templat->addItem(bal->text());
+    addListEntries(templat, { bal->text() });
     bal->clear();
 }
 
@@ -144,7 +144,7 @@ bool TForm30::save()
         return false;
     QStringList entries;
     for (int row = 0; row < templat->count(); ++row)
-        entries.append(templat->item(row)->text());
+        entries.append(listEntry(templat->item(row)));
     QString error;
     if (!m_lists.write(name, entries, &error)) {
         m_prompts.message(this, QStringLiteral("Liste"), error, MessageIcon::Error, Button::Ok);

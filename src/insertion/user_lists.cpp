@@ -4,10 +4,45 @@
 
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 
 #include <algorithm>
 
 namespace kestrava {
+
+namespace {
+
+// The role under which an item keeps its whole entry when it shows it cut.
+constexpr int kWholeEntryRole = Qt::UserRole;
+
+} // namespace
+
+QString shownEntry(const QString &entry)
+{
+    if (entry.size() <= kShownEntryLength)
+        return entry;
+    qsizetype cut = kShownEntryLength;
+    // Never half a character outside the Basic Multilingual Plane.
+    if (entry.at(cut - 1).isHighSurrogate())
+        --cut;
+    return entry.left(cut) + QStringLiteral("...");
+}
+
+void addListEntries(QListWidget *list, const QStringList &entries)
+{
+    for (const QString &entry : entries) {
+        auto *item = new QListWidgetItem(shownEntry(entry));
+        if (entry.size() > kShownEntryLength)
+            item->setData(kWholeEntryRole, entry);
+        list->addItem(item);
+    }
+}
+
+QString listEntry(const QListWidgetItem *item)
+{
+    const QVariant whole = item->data(kWholeEntryRole);
+    return whole.isValid() ? whole.toString() : item->text();
+}
 
 UserLists::UserLists(QString dataDir) : m_dataDir(std::move(dataDir)) { }
 

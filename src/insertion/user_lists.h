@@ -8,7 +8,21 @@
 
 #include <optional>
 
+class QListWidget;
+class QListWidgetItem;
+
 namespace kestrava {
+
+// How many characters of an entry a list shows. A longer entry is shown cut, followed by "...":
+// laying out one line of a megabyte stalls the window on every paint of the list.
+inline constexpr qsizetype kShownEntryLength = 200;
+
+// The text a list shows for an entry.
+QString shownEntry(const QString &entry);
+// Adds entries to a list, each shown as shownEntry() and kept whole by its item.
+void addListEntries(QListWidget *list, const QStringList &entries);
+// The whole entry an item of such a list stands for (its text for an item added otherwise).
+QString listEntry(const QListWidgetItem *item);
 
 class UserLists
 {

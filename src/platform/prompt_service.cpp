@@ -17,12 +17,16 @@ struct ButtonText
     const char *text;
 };
 
+// Each question's buttons have distinct letters.
 constexpr ButtonText kButtons[] = {
-    {Button::Yes, QMessageBox::YesRole, "Oui"},
-    {Button::No, QMessageBox::NoRole, "Non"},
+    {Button::Yes, QMessageBox::YesRole, "&Oui"},
+    {Button::No, QMessageBox::NoRole, "&Non"},
     {Button::Ok, QMessageBox::AcceptRole, "OK"},
-    {Button::Cancel, QMessageBox::RejectRole, "Annuler"},
+    {Button::Cancel, QMessageBox::RejectRole, "&Annuler"},
 };
+
+// The property that names a message box button's answer.
+constexpr char kAnswerProperty[] = "kestravaAnswer";
 
 QMessageBox::Icon boxIcon(MessageIcon icon)
 {
@@ -70,22 +74,35 @@ FileAnswer runFileDialog(QFileDialog *dialog, const FileRequest &request)
 
 } // namespace
 
-Button DialogPrompts::message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
-                              Buttons buttons)
+std::unique_ptr<QMessageBox> DialogPrompts::messageBox(QWidget *parent, const QString &title, const QString &text,
+                                                      MessageIcon icon, Buttons buttons)
 {
-    QMessageBox box(boxIcon(icon), title, text, QMessageBox::NoButton, parent);
-    QHash<QAbstractButton *, Button> answers;
+    auto box = std::make_unique<QMessageBox>(boxIcon(icon), title, text, QMessageBox::NoButton, parent);
     for (const ButtonText &entry : kButtons) {
         if (buttons.testFlag(entry.button))
-            answers.insert(box.addButton(QString::fromUtf8(entry.text), entry.role), entry.button);
+            box->addButton(QString::fromUtf8(entry.text), entry.role)->setProperty(kAnswerProperty, int(entry.button));
     }
-    box.exec();
-    const auto found = answers.constFind(box.clickedButton());
-    if (found != answers.constEnd())
-        return *found;
+    return box;
+}
+
+Button DialogPrompts::answer(const QMessageBox &box, Buttons buttons)
+{
+    if (const QAbstractButton *clicked = box.clickedButton()) {
+        const QVariant answer = clicked->property(kAnswerProperty);
+        if (answer.isValid())
+            return Button(answer.toInt());
+    }
     return buttons.testFlag(Button::Cancel) ? Button::Cancel
            : buttons.testFlag(Button::No)   ? Button::No
                                             : Button::Ok;
+}
+
+Button DialogPrompts::message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
+                              Buttons buttons)
+{
+    const std::unique_ptr<QMessageBox> box = messageBox(parent, title, text, icon, buttons);
+    box->exec();
+    return answer(*box, buttons);
 }
 
 std::optional<QString> DialogPrompts::input(QWidget *parent, const QString &title, const QString &label,

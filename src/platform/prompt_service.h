@@ -6,9 +6,11 @@
 #include <QFlags>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 class QDialog;
+class QMessageBox;
 class QWidget;
 
 namespace kestrava {
@@ -62,6 +64,15 @@ public:
 class DialogPrompts final : public PromptService
 {
 public:
+    // The message box message() shows, built and not yet shown: `buttons` captioned "&Oui", "&Non",
+    // "OK" and "&Annuler", so that a question is answered from the keyboard by its letter (with Alt,
+    // or alone while no field of the box takes letters).
+    static std::unique_ptr<QMessageBox> messageBox(QWidget *parent, const QString &title, const QString &text,
+                                                   MessageIcon icon, Buttons buttons);
+    // The answer a box of messageBox() was closed with: the button clicked, else Cancel, No or OK
+    // (the first of those it offers).
+    static Button answer(const QMessageBox &box, Buttons buttons);
+
     Button message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
                    Buttons buttons) override;
     std::optional<QString> input(QWidget *parent, const QString &title, const QString &label,

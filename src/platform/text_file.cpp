@@ -7,7 +7,11 @@
 
 #include <array>
 #include <cerrno>
+#include <climits>
+#include <limits>
+#include <csignal>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -225,6 +229,89 @@ bool writeAll(int fd, const char *data, qsizetype size)
     return true;
 }
 
+// The temporary file of a save is ".<name>" + kSaveMarker + "<pid>-<kSaveTagDigits hex digits>".
+constexpr char kSaveMarker[] = ".kestrava-save-";
+constexpr qsizetype kSaveMarkerSize = sizeof kSaveMarker - 1;
+constexpr int kSaveTagDigits = 8;
+constexpr int kPidDigits = 10;
+
+// ".<name>.kestrava-save-", the part of a temporary file's name that names its target. A long name
+// is cut so that the whole temporary name fits in a folder entry.
+QByteArray savePrefix(const QByteArray &fileName)
+{
+    constexpr qsizetype room = NAME_MAX - 1 - kSaveMarkerSize - kPidDigits - 1 - kSaveTagDigits;
+    return '.' + fileName.left(room) + QByteArray(kSaveMarker, kSaveMarkerSize);
+}
+
+QByteArray saveTemporaryName(const QByteArray &prefix, quint32 tag)
+{
+    return prefix + QByteArray::number(::getpid()) + '-'
+            + QByteArray::number(tag, 16).rightJustified(kSaveTagDigits, '0');
+}
+
+// The process that wrote a temporary file, read from what follows the prefix in its name; 0 when
+// the rest is not "<pid>-<hex digits>" exactly.
+pid_t saveWriter(QByteArrayView rest)
+{
+    const qsizetype dash = rest.indexOf('-');
+    if (dash <= 0 || dash > kPidDigits || rest.size() - dash - 1 != kSaveTagDigits)
+        return 0;
+    qint64 pid = 0;
+    for (char c : rest.first(dash)) {
+        if (c < '0' || c > '9')
+            return 0;
+        pid = pid * 10 + (c - '0');
+    }
+    for (char c : rest.sliced(dash + 1)) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return 0;
+    }
+    return pid > 0 && pid <= std::numeric_limits<pid_t>::max() ? pid_t(pid) : 0;
+}
+
+bool processRunning(pid_t pid)
+{
+    // EPERM: it runs under another user.
+    return ::kill(pid, 0) == 0 || errno != ESRCH;
+}
+
+// Removes the temporary files that saves of this target left when their process was killed: regular
+// files of this user whose writing process is gone. Another process may be saving the same file.
+void removeStaleTemporaries(const QByteArray &folder, const QByteArray &prefix)
+{
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    QList<QByteArray> stale;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        if (!name.startsWith(prefix))
+            continue;
+        const pid_t writer = saveWriter(name.sliced(prefix.size()));
+        if (writer == 0 || writer == ::getpid() || processRunning(writer))
+            continue;
+        struct stat st;
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+            && st.st_uid == ::geteuid())
+            stale.append(name.toByteArray());
+    }
+    for (const QByteArray &name : std::as_const(stale))
+        ::unlinkat(::dirfd(dir), name.constData(), 0);
+    ::closedir(dir);
+}
+
+FileStamp stampOf(const struct stat &st)
+{
+    FileStamp stamp;
+    stamp.exists = true;
+    stamp.device = quint64(st.st_dev);
+    stamp.inode = quint64(st.st_ino);
+    stamp.size = qint64(st.st_size);
+    stamp.modifiedSeconds = qint64(st.st_mtim.tv_sec);
+    stamp.modifiedNanoseconds = qint64(st.st_mtim.tv_nsec);
+    return stamp;
+}
+
 // Makes the rename itself durable; a failure here no longer puts the data at risk.
 void syncFolder(const QByteArray &folder)
 {
@@ -332,8 +419,16 @@ TextReadResult readTextFile(const QString &path)
     return result;
 }
 
+FileStamp fileStamp(const QString &path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return stampOf(st);
+}
+
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error,
-                         const std::function<bool()> &beforeRename)
+                         const std::function<bool()> &beforeRename, FileStamp *written)
 {
     const auto fail = [&](const QString &reason) {
         if (error)
@@ -361,12 +456,14 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
             return fail(qt_error_string(errno));
     }
 
-    const QString folder = QFileInfo(target).absolutePath();
+    const QFileInfo targetInfo(target);
+    const QByteArray folder = QFile::encodeName(targetInfo.absolutePath());
+    const QByteArray prefix = savePrefix(QFile::encodeName(targetInfo.fileName()));
+    removeStaleTemporaries(folder, prefix);
     QByteArray tempName;
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {
-        tempName = QFile::encodeName(folder + QStringLiteral("/.kestrava-save-")
-                                     + QString::number(QRandomGenerator::global()->generate(), 16));
+        tempName = folder + '/' + saveTemporaryName(prefix, QRandomGenerator::global()->generate());
         // A new file gets the usual 0666 less the umask; an existing one its own mode below.
         fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                     exists ? 0600 : 0666);
@@ -395,6 +492,10 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
     }
     if (::fsync(fd) != 0)
         return abandon(qt_error_string(errno));
+    // The rename keeps the file's identity and times: this is the file the target names afterwards.
+    struct stat writtenStat;
+    if (::fstat(fd, &writtenStat) != 0)
+        return abandon(qt_error_string(errno));
     const int closed = ::close(fd);
     fd = -1;
     if (closed != 0)
@@ -403,7 +504,9 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
         return abandon(QStringLiteral("l'enregistrement a été interrompu"));
     if (::rename(tempName.constData(), targetName.constData()) != 0)
         return abandon(qt_error_string(errno));
-    syncFolder(QFile::encodeName(folder));
+    syncFolder(folder);
+    if (written)
+        *written = stampOf(writtenStat);
     return true;
 }
 

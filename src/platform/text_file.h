@@ -54,16 +54,42 @@ struct TextReadResult
 
 TextReadResult readTextFile(const QString &path);
 
+// Which file a path names and how it was last written: device and inode, size, and modification time
+// to the nanosecond. A file replaced by another (a copy that keeps the times, another program's own
+// atomic save) has another identity even when its size and time are the same.
+struct FileStamp
+{
+    bool exists = false;
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = -1;
+    qint64 modifiedSeconds = 0;
+    qint64 modifiedNanoseconds = 0;
+
+    friend bool operator==(const FileStamp &, const FileStamp &) = default;
+};
+
+// The stamp of the file `path` names, symbolic links followed; `exists` is false when there is none.
+FileStamp fileStamp(const QString &path);
+
 // Replaces the file in one step: the bytes go to a temporary file in the same folder, which is
 // flushed to disk, given the original's permissions and renamed over it. A symbolic link is
 // followed, so its target is replaced and the link stays. On failure the original is untouched,
 // no temporary file is left behind and *error holds the system's reason. A file without write
 // permission is refused even though the rename could replace it.
 //
+// The temporary file is hidden and named after its target and the saving process:
+// ".<name>.kestrava-save-<process id>-<8 hexadecimal digits>" (a long name is cut to leave room).
+// A process killed while saving leaves one behind, so each save first removes the ones of its
+// target whose process is gone; those of a running process and any other file are left alone.
+//
+// *written receives the stamp of the file as written, taken before the rename, so that a change made
+// by another program right after the save is not mistaken for Kestrava's own.
+//
 // beforeRename runs once the temporary file is complete, just before the rename; returning false
 // abandons the save as if it had failed at that moment. Only tests need it.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr,
-                         const std::function<bool()> &beforeRename = {});
+                         const std::function<bool()> &beforeRename = {}, FileStamp *written = nullptr);
 
 // toFileBytes() then writeFileAtomically(). Characters Windows-1252 cannot hold become '?'.
 bool writeTextFile(const QString &path, const QByteArray &editorBytes, const TextFormat &format,

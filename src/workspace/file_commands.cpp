@@ -244,14 +244,14 @@ bool FileCommands::changedOnDisk(int slot) const
     const auto stamp = m_stamps.constFind(slot);
     if (stamp == m_stamps.constEnd())
         return false;
-    const QFileInfo file(m_documents.path(slot));
-    return file.exists() && (file.lastModified() != stamp->modified || file.size() != stamp->size);
+    // Another file put in its place, or a rewrite however quick, shows in the identity or the time.
+    const FileStamp now = fileStamp(m_documents.path(slot));
+    return now.exists && !(now == *stamp);
 }
 
 void FileCommands::remember(int slot, const QString &path)
 {
-    const QFileInfo file(path);
-    m_stamps.insert(slot, {file.lastModified(), file.size()});
+    m_stamps.insert(slot, fileStamp(path));
 }
 
 void FileCommands::reload(int slot)
@@ -323,7 +323,8 @@ bool FileCommands::writeSlot(int slot, const QString &path)
         bytes = toFileBytes(editor->rawBytes(), format);
     }
     QString error;
-    if (!writeFileAtomically(path, bytes, &error)) {
+    FileStamp written;
+    if (!writeFileAtomically(path, bytes, &error, {}, &written)) {
         showError(QStringLiteral("Impossible d'enregistrer le fichier %1 :\n%2").arg(path, error));
         return false;
     }
@@ -331,7 +332,9 @@ bool FileCommands::writeSlot(int slot, const QString &path)
         m_documents.setFormat(slot, format);
     m_documents.setPath(slot, path);
     editor->setModified(false);
-    remember(slot, path);
+    // The save put a new file in place of the old one: that one is the reference now, as written
+    // (a change by another program since the rename is still noticed).
+    m_stamps.insert(slot, written);
     emit saved(slot);
     return true;
 }

@@ -4,9 +4,9 @@
 // program changed a document's file, so that nobody's work is overwritten without a question.
 
 #include "frame/app_context.h"
+#include "platform/text_file.h"
 #include "workspace/recent_files.h"
 
-#include <QDateTime>
 #include <QHash>
 #include <QObject>
 #include <functional>
@@ -66,17 +66,12 @@ signals:
     void recentChanged();
 
 private:
-    struct DiskStamp
-    {
-        QDateTime modified;
-        qint64 size = -1;
-    };
-
     int createSlot(const QString &path);
     // Opens without telling the user; `error` receives the system's text when the file cannot be read.
     int openFile(const QString &path, QString *error);
     bool writeSlot(int slot, const QString &path);
     bool changedOnDisk(int slot) const;
+    // The file as it is now becomes the slot's reference for noticing changes by other programs.
     void remember(int slot, const QString &path);
     void reload(int slot);
     void showError(const QString &text);
@@ -88,7 +83,8 @@ private:
     std::function<QString()> m_mode;
     int m_openType;
     QString m_saveSuffix = QStringLiteral("htm");
-    QHash<int, DiskStamp> m_stamps;
+    // Per slot, its file as Kestrava last read or wrote it.
+    QHash<int, FileStamp> m_stamps;
 };
 
 } // namespace kestrava

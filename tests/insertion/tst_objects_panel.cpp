@@ -282,6 +282,52 @@ private slots:
         QCOMPARE(panel->bpers->count(), 3);
     }
 
+    void longEntriesAreShownCutAndInsertedWhole()
+    {
+        // One line of a megabyte, as a list made from a minified script holds. Laying out such an
+        // item took seconds at each paint of the list; what a list shows stays short.
+        const QString whole = QStringLiteral("<x>") + QString(1 << 20, QLatin1Char('a')) + QStringLiteral("</x>");
+        QFile file(userLists().path("Longue"));
+        QVERIFY(userLists().ensureFolder() && file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("court\r\n%1\r\n").arg(whole).toUtf8());
+        file.close();
+        panel->exp_objet->hide();
+        panel->exp_objet->show();
+        clickType("Longue");
+        QCOMPARE(panel->bpers->count(), 2);
+        QCOMPARE(panel->bpers->item(1)->text(), QStringLiteral("court"));
+        const QString shown = panel->bpers->item(0)->text();
+        QCOMPARE(shown.size(), kShownEntryLength + 3);
+        QCOMPARE(shown, whole.left(kShownEntryLength) + QStringLiteral("..."));
+
+        prepareDocument();
+        panel->bpers->setCurrentRow(0);
+        QTest::keyClick(panel->bpers, Qt::Key_Return);
+        QCOMPARE(editor()->text(), QStringLiteral("ab") + whole + QStringLiteral("c"));
+        prepareDocument();
+        panel->bpers->setCurrentRow(1);
+        QTest::keyClick(panel->bpers, Qt::Key_Space);
+        QCOMPARE(editor()->text(), QStringLiteral("abcourtc"));
+
+        // The list editor shows long entries cut too, a long item typed in included, and writes
+        // every entry back whole.
+        const QString typed = QString(kShownEntryLength + 1, QLatin1Char('t'));
+        QStringList shownInEditor;
+        bench->prompts.answerDialog([&](QDialog *dialog) {
+            auto *form = static_cast<TForm30 *>(dialog);
+            form->bal->setText(typed);
+            form->SpeedButton1->click();
+            for (int row = 0; row < form->templat->count(); ++row)
+                shownInEditor.append(form->templat->item(row)->text());
+            form->SpeedButton3->click();
+            return form->result();
+        });
+        panel->SpeedButton136->click();
+        QCOMPARE(shownInEditor,
+            (QStringList { "court", whole.left(kShownEntryLength) + "...", typed.left(kShownEntryLength) + "..." }));
+        QCOMPARE(userLists().read("Longue"), std::optional<QStringList>(QStringList { "court", whole, typed }));
+    }
+
     void existingNameAsksBeforeOverwriting_data()
     {
         QTest::addColumn<int>("answer");

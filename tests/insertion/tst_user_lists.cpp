@@ -71,6 +71,26 @@ private slots:
         QCOMPARE(UserLists::shownName(file), shown);
     }
 
+    void shownEntries_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("shown");
+        const QString limit(kShownEntryLength, QLatin1Char('x'));
+        QTest::newRow("short") << "<b></b>" << "<b></b>";
+        QTest::newRow("at the limit") << limit << limit;
+        QTest::newRow("one over") << limit + "y" << limit + "...";
+        // A character outside the Basic Multilingual Plane across the cut is left out whole.
+        const QString clef = QString::fromUtf8("\xF0\x9D\x84\x9E");
+        QTest::newRow("pair across the cut") << limit.chopped(1) + clef + "z" << limit.chopped(1) + "...";
+    }
+
+    void shownEntries()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, shown);
+        QCOMPARE(shownEntry(entry), shown);
+    }
+
     void listingCreatesTheFolderAndSorts()
     {
         QTemporaryDir data;

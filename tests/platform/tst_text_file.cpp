@@ -6,13 +6,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
 
+#include <csignal>
+
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "file_fixtures.h"
@@ -46,6 +50,46 @@ mode_t modeOf(const QString &path)
     return st.st_mode & 07777;
 }
 
+
+// A process id that no process has any more: a child that ended and was waited for.
+pid_t endedProcess()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// A child process that runs until it is dropped.
+class RunningProcess
+{
+public:
+    RunningProcess() : m_pid(::fork())
+    {
+        if (m_pid == 0) {
+            ::pause();
+            ::_exit(0);
+        }
+    }
+    ~RunningProcess()
+    {
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
+    }
+    RunningProcess(const RunningProcess &) = delete;
+    RunningProcess &operator=(const RunningProcess &) = delete;
+    pid_t pid() const { return m_pid; }
+
+private:
+    pid_t m_pid;
+};
+
+// The name a save of `target` by process `pid` gives its temporary file.
+QString temporaryName(const QString &target, qint64 pid, const QString &tag = QStringLiteral("0badf00d"))
+{
+    return QStringLiteral(".%1.kestrava-save-%2-%3").arg(target).arg(pid).arg(tag);
+}
 
 // The editor text of the Windows-1252 bytes 0x80-0x9F, written out as characters.
 const QString windows1252Controls =
@@ -90,6 +134,11 @@ private slots:
     void failedSaveKeepsOriginal_data();
     void failedSaveKeepsOriginal();
     void failedRenameRemovesTemporary();
+    void temporaryNameTellsTargetAndProcess_data();
+    void temporaryNameTellsTargetAndProcess();
+    void staleTemporariesRemoved_data();
+    void staleTemporariesRemoved();
+    void stampTellsFilesApart();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -478,6 +527,116 @@ void TestTextFile::failedRenameRemovesTemporary()
     QVERIFY(!error.isEmpty());
     QVERIFY(QFileInfo(document).isDir());
     QCOMPARE(entriesOf(m_dir->path()), QStringList { QStringLiteral("index.html") });
+}
+
+void TestTextFile::temporaryNameTellsTargetAndProcess_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("plain") << QStringLiteral("index.html") << QStringLiteral(".index.html.kestrava-save-");
+    QTest::newRow("hidden") << QStringLiteral(".htaccess") << QStringLiteral("..htaccess.kestrava-save-");
+    // The longest name a folder entry takes: the temporary name keeps as much of it as fits.
+    const QString longest(255 - 4, QLatin1Char('n'));
+    QTest::newRow("longest name") << longest + QStringLiteral(".htm")
+                                  << QLatin1Char('.') + longest.left(220) + QStringLiteral(".kestrava-save-");
+}
+
+void TestTextFile::temporaryNameTellsTargetAndProcess()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, prefix);
+    const QString document = path(target);
+    QVERIFY(putBytes(document, "old"));
+    QStringList during;
+    QString error;
+    QVERIFY2(writeFileAtomically(document, "new", &error, [&] {
+        during = entriesOf(m_dir->path());
+        return true;
+    }), qPrintable(error));
+    during.removeOne(target);
+    QCOMPARE(during.size(), 1);
+    const QString own = prefix + QString::number(::getpid()) + QLatin1Char('-');
+    QVERIFY2(during.first().startsWith(own), qPrintable(during.first()));
+    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{8}$")).match(during.first().mid(own.size())).hasMatch(),
+            qPrintable(during.first()));
+    QVERIFY(QFile::encodeName(during.first()).size() <= 255);
+    QCOMPARE(bytesOf(document), QByteArray("new"));
+    QCOMPARE(entriesOf(m_dir->path()), QStringList { target });
+}
+
+void TestTextFile::staleTemporariesRemoved_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("plain") << QStringLiteral("index.html");
+    QTest::newRow("longest name") << QString(255 - 4, QLatin1Char('n')) + QStringLiteral(".htm");
+}
+
+void TestTextFile::staleTemporariesRemoved()
+{
+    QFETCH(QString, target);
+    const QString document = path(target);
+    QVERIFY(putBytes(document, "old"));
+    // Temporary names are cut where a long target name needs it.
+    const QString stem = target.left(220);
+    const pid_t ended = endedProcess();
+    RunningProcess running;
+    QVERIFY(ended > 0 && running.pid() > 0);
+
+    const QString stale = temporaryName(stem, ended);
+    const QStringList kept = {
+        temporaryName(stem, running.pid()),               // a save going on in another process
+        temporaryName(stem, ::getpid(), "12345678"),      // one of this process's own
+        temporaryName(QStringLiteral("other.html"), ended), // another file's
+        temporaryName(stem, ended) + QStringLiteral(".bak"),
+        temporaryName(stem, ended, QStringLiteral("0BADF00D")),
+        QStringLiteral(".%1.kestrava-save-%2").arg(stem).arg(ended),
+        QStringLiteral(".kestrava-save-0badf00d"),
+    };
+    for (const QString &name : kept + QStringList { stale })
+        QVERIFY(putBytes(path(name), QByteArray(1000, 'x')));
+    // A folder and a link named like a forgotten temporary file are not files Kestrava wrote.
+    const QString folder = temporaryName(stem, ended, QStringLiteral("aaaaaaaa"));
+    const QString link = temporaryName(stem, ended, QStringLiteral("bbbbbbbb"));
+    QVERIFY(QDir(m_dir->path()).mkdir(folder));
+    QVERIFY(QFile::link(QStringLiteral("elsewhere"), path(link)));
+
+    QString error;
+    QVERIFY2(writeFileAtomically(document, "new", &error), qPrintable(error));
+    QCOMPARE(bytesOf(document), QByteArray("new"));
+    QStringList expected = kept + QStringList { target, folder, link };
+    expected.sort();
+    QCOMPARE(entriesOf(m_dir->path()), expected);
+}
+
+void TestTextFile::stampTellsFilesApart()
+{
+    const QString document = path(QStringLiteral("page.htm"));
+    QVERIFY(!fileStamp(document).exists);
+    FileStamp written;
+    QVERIFY(writeFileAtomically(document, "one", nullptr, {}, &written));
+    QVERIFY(written.exists);
+    QCOMPARE(fileStamp(document), written);
+    QCOMPARE(written.size, qint64(3));
+
+    // Another file of the same size and times in its place.
+    const QString copy = path(QStringLiteral("copy.htm"));
+    QVERIFY(putBytes(copy, "two"));
+    const struct timespec times[2] = { { written.modifiedSeconds, written.modifiedNanoseconds },
+        { written.modifiedSeconds, written.modifiedNanoseconds } };
+    QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(copy).constData(), times, 0) == 0);
+    QVERIFY(::rename(QFile::encodeName(copy).constData(), QFile::encodeName(document).constData()) == 0);
+    const FileStamp replaced = fileStamp(document);
+    QCOMPARE(replaced.size, written.size);
+    QCOMPARE(replaced.modifiedNanoseconds, written.modifiedNanoseconds);
+    QVERIFY(replaced.inode != written.inode);
+    QVERIFY(!(replaced == written));
+
+    // The same file, its time one nanosecond on.
+    const struct timespec later[2] = { times[0], { written.modifiedSeconds, written.modifiedNanoseconds + 1 } };
+    QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(document).constData(), later, 0) == 0);
+    const FileStamp touched = fileStamp(document);
+    QCOMPARE(touched.inode, replaced.inode);
+    QVERIFY(!(touched == replaced));
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)

@@ -11,9 +11,15 @@
 #include "workspace/status_panels.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kestrava;
 
@@ -24,6 +30,28 @@ QByteArray contents(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
+
+struct timespec modifiedAt(const QString &path)
+{
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st.st_mtim;
+}
+
+bool setModified(const QString &path, struct timespec modified)
+{
+    const struct timespec times[2] = {modified, modified};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+// How another program changes a file without changing its size or its time as shown to the second.
+enum class Change { CopyKeepingTimes, RewriteInTheSameMillisecond };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+namespace {
 
 } // namespace
 
@@ -281,6 +309,81 @@ private slots:
         // Asked once per change.
         m_files->checkDiskChange(2);
         QCOMPARE(m_bench->prompts.pending(), 0);
+    }
+
+    void replacedFileIsNoticed_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<bool>("afterOwnSave");
+        QTest::addColumn<int>("answer");
+        for (const bool afterOwnSave : {false, true}) {
+            const char *when = afterOwnSave ? ", after a save" : "";
+            QTest::addRow("copy keeping the times%s, kept", when) << Change::CopyKeepingTimes << afterOwnSave << int(Button::No);
+            QTest::addRow("copy keeping the times%s, replaced", when)
+                << Change::CopyKeepingTimes << afterOwnSave << int(Button::Yes);
+            QTest::addRow("rewrite in the same millisecond%s, kept", when)
+                << Change::RewriteInTheSameMillisecond << afterOwnSave << int(Button::No);
+        }
+    }
+
+    void replacedFileIsNoticed()
+    {
+        QFETCH(Change, change);
+        QFETCH(bool, afterOwnSave);
+        QFETCH(int, answer);
+        const QString page = file("page.htm", "old1");
+        // A time well inside its millisecond, so that a rewrite can keep the millisecond.
+        QVERIFY(setModified(page, {1700000000, 123000100}));
+        QCOMPARE(m_files->openFile(page), 2);
+        if (afterOwnSave) {
+            m_bench->type("x");
+            QVERIFY(m_files->save(2));
+        }
+        const QByteArray ours = contents(page);
+        const struct timespec reference = modifiedAt(page);
+        const QDateTime shownTime = QFileInfo(page).lastModified();
+
+        const QByteArray theirs(ours.size(), 'n');
+        if (change == Change::CopyKeepingTimes) {
+            // A copy made elsewhere with the same size and times, moved over the file.
+            const QString copy = file("copy.htm", theirs);
+            QVERIFY(setModified(copy, reference));
+            QVERIFY(::rename(QFile::encodeName(copy).constData(), QFile::encodeName(page).constData()) == 0);
+        } else {
+            // The same file rewritten, its time 100 nanoseconds away within the same millisecond.
+            QFile same(page);
+            QVERIFY(same.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(same.write(theirs), theirs.size());
+            same.close();
+            const long step = reference.tv_nsec % 1000000 < 500000 ? 100 : -100;
+            QVERIFY(setModified(page, {reference.tv_sec, reference.tv_nsec + step}));
+        }
+        // Size and time, to the millisecond, are as they were.
+        QCOMPARE(QFileInfo(page).size(), qint64(ours.size()));
+        QCOMPARE(QFileInfo(page).lastModified(), shownTime);
+
+        m_bench->type("y");
+        const QByteArray mine = m_documents->editor(2)->rawBytes();
+        m_bench->prompts.answer(Button(answer));
+        QCOMPARE(m_files->save(2), answer == int(Button::Yes));
+        QCOMPARE(m_bench->prompts.asked().size(), 1);
+        QCOMPARE(m_bench->prompts.asked().last().title, QString("Fichier modifié"));
+        QCOMPARE(contents(page), answer == int(Button::Yes) ? mine : theirs);
+        QCOMPARE(m_documents->isModified(2), answer != int(Button::Yes));
+    }
+
+    void ownSavesAskNothing()
+    {
+        const QString page = file("page.htm", "a");
+        QCOMPARE(m_files->openFile(page), 2);
+        // Each save puts a new file in place of the old one; none of them is another program's.
+        for (const char *typed : {"b", "c", "d"}) {
+            m_bench->type(typed);
+            QVERIFY(m_files->save(2));
+            m_files->checkDiskChange(2);
+        }
+        QCOMPARE(contents(page), QByteArray("bcda"));
+        QVERIFY(m_bench->prompts.asked().isEmpty());
     }
 
 private:

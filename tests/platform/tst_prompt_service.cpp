@@ -1,0 +1,112 @@
+// The message boxes of the real prompt service: French captions, and questions answered from the
+// keyboard by each button's letter.
+
+#include "platform/prompt_service.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QTest>
+
+using namespace kestrava;
+
+Q_DECLARE_METATYPE(kestrava::Buttons)
+Q_DECLARE_METATYPE(kestrava::Button)
+
+namespace {
+
+QAbstractButton *buttonFor(const QMessageBox &box, const QString &caption)
+{
+    for (QAbstractButton *button : box.buttons()) {
+        if (button->text() == caption)
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class PromptServiceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void captionsAndLetters_data()
+    {
+        QTest::addColumn<Buttons>("buttons");
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("yes no") << Buttons(Button::Yes | Button::No) << QStringList{"&Oui", "&Non"};
+        QTest::newRow("yes no cancel") << (Button::Yes | Button::No | Button::Cancel)
+                                       << QStringList{"&Oui", "&Non", "&Annuler"};
+        QTest::newRow("yes cancel") << (Button::Yes | Button::Cancel) << QStringList{"&Oui", "&Annuler"};
+        QTest::newRow("ok") << Buttons(Button::Ok) << QStringList{"OK"};
+    }
+
+    void captionsAndLetters()
+    {
+        QFETCH(Buttons, buttons);
+        QFETCH(QStringList, captions);
+        const auto box = DialogPrompts::messageBox(nullptr, "Fichier modifié", "Enregistrer ?",
+                                                   MessageIcon::Question, buttons);
+        QCOMPARE(box->windowTitle(), QString("Fichier modifié"));
+        QCOMPARE(box->icon(), QMessageBox::Question);
+        QStringList shown;
+        QList<QKeySequence> letters;
+        for (QAbstractButton *button : box->buttons()) {
+            shown.append(button->text());
+            letters.append(button->shortcut());
+        }
+        shown.sort();
+        QStringList expected = captions;
+        expected.sort();
+        QCOMPARE(shown, expected);
+        // Every button with a letter answers to Alt and that letter, and no two share one.
+        for (int i = 0; i < letters.size(); ++i) {
+            if (!box->buttons().at(i)->text().contains('&'))
+                continue;
+            QCOMPARE(letters.at(i), QKeySequence::mnemonic(box->buttons().at(i)->text()));
+            QCOMPARE(letters.at(i).count(), 1);
+            QCOMPARE(letters.at(i)[0].keyboardModifiers(), Qt::AltModifier);
+            QCOMPARE(letters.count(letters.at(i)), 1);
+        }
+    }
+
+    void answeredFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("alt");
+        QTest::addColumn<Button>("answer");
+        QTest::newRow("Alt+O") << int(Qt::Key_O) << true << Button::Yes;
+        QTest::newRow("Alt+N") << int(Qt::Key_N) << true << Button::No;
+        QTest::newRow("Alt+A") << int(Qt::Key_A) << true << Button::Cancel;
+        QTest::newRow("O alone") << int(Qt::Key_O) << false << Button::Yes;
+        QTest::newRow("N alone") << int(Qt::Key_N) << false << Button::No;
+        QTest::newRow("A alone") << int(Qt::Key_A) << false << Button::Cancel;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false << Button::Cancel;
+    }
+
+    void answeredFromTheKeyboard()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, alt);
+        QFETCH(Button, answer);
+        const Buttons buttons = Button::Yes | Button::No | Button::Cancel;
+        const auto box = DialogPrompts::messageBox(nullptr, "Fichier modifié", "Enregistrer les modifications ?",
+                                                   MessageIcon::Question, buttons);
+        box->show();
+        box->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box.get()));
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QTest::keyClick(focused, Qt::Key(key), alt ? Qt::AltModifier : Qt::NoModifier);
+        QTRY_VERIFY(!box->isVisible());
+        QCOMPARE(DialogPrompts::answer(*box, buttons), answer);
+        QCOMPARE(box->clickedButton(), buttonFor(*box, answer == Button::Yes  ? "&Oui"
+                                                      : answer == Button::No ? "&Non"
+                                                                             : "&Annuler"));
+    }
+};
+
+QTEST_MAIN(PromptServiceTest)
+#include "tst_prompt_service.moc"
