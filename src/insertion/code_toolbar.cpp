@@ -1,5 +1,6 @@
 #include "insertion/code_toolbar.h"
 
+#include "frame/settings_values.h"
 #include "frame/colour_code.h"
 #include "insertion/font_tag.h"
 #include "insertion/page_order.h"
@@ -368,7 +369,7 @@ void CodeToolbar::applyPageOrder()
     QStringList numbers;
     for (int n = 1; n <= pageorder::kPages; ++n)
         numbers.append(QString::number(n));
-    const QStringList stored = m_context.settings.subKey(QStringLiteral("Onglet")).read(numbers);
+    const QStringList stored = m_context.settings.subKey(setting::pageOrder).read(numbers);
     QStringList words = pageWords();
     const QStringList order = pageorder::apply(words, stored);
     for (int i = 0; i < order.size(); ++i) {
@@ -382,7 +383,7 @@ void CodeToolbar::applyPageOrder()
 
 void CodeToolbar::showFirstPage()
 {
-    const QString first = m_context.settings.subKey(QStringLiteral("Onglet")).read(QStringLiteral("1"));
+    const QString first = m_context.settings.subKey(setting::pageOrder).read(QStringLiteral("1"));
     if (QWidget *shown = first.isEmpty() ? nullptr : page(first))
         pc->setCurrentWidget(shown);
 }

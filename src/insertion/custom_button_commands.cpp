@@ -1,5 +1,6 @@
 #include "insertion/custom_button_commands.h"
 
+#include "frame/settings_values.h"
 #include "insertion/custom_button_dialog.h"
 #include "insertion/custom_button_list_dialog.h"
 #include "insertion/custom_buttons_bar.h"
@@ -37,7 +38,7 @@ CustomButtonCommands::CustomButtonCommands(const WindowServices &services) : QOb
 CustomButtonStore CustomButtonCommands::store() const
 {
     return CustomButtonStore(paths::configDir() + QStringLiteral("/Kestrava.ini"),
-        m_services.context.settings.subKey(QStringLiteral("Script")));
+        m_services.context.settings.subKey(setting::scripts));
 }
 
 void CustomButtonCommands::loadButtons()
