@@ -251,13 +251,30 @@ QAction *TForm1::action(const char *name) const
 
 int TForm1::sidePanelWidth() const
 {
-    return menu->width();
+    // Hidden, the splitter squeezes the panel to its minimum: the width it had on screen is kept.
+    return menu->isHidden() ? m_sidePanelWidth : menu->width();
 }
 
 void TForm1::setSidePanelWidth(int width)
 {
-    const int total = std::max(split->width(), width + 200);
-    split->setSizes({std::max(100, width), std::max(100, total - width)});
+    m_sidePanelWidth = std::max(100, width);
+    const int total = std::max(split->width(), m_sidePanelWidth + 200);
+    split->setSizes({m_sidePanelWidth, std::max(100, total - m_sidePanelWidth)});
+}
+
+void TForm1::setSidePanelVisible(bool visible)
+{
+    if (visible == !menu->isHidden())
+        return;
+    if (visible) {
+        menu->show();
+        setSidePanelWidth(m_sidePanelWidth);
+    } else {
+        // Only a panel on screen has been laid out at the width the user gave it.
+        if (menu->isVisible())
+            m_sidePanelWidth = menu->width();
+        menu->hide();
+    }
 }
 
 void TForm1::startUp(const QString &argument)
