@@ -72,6 +72,10 @@ TForm1::TForm1(AppContext &context, int slotLimit, QWidget *parent) : QMainWindo
         sb->setText(StatusPanels::Column, QString::number(column));
     });
     connect(m_slots.get(), &DocumentSlots::slotCreated, this, [this](int slot) {
+        // Files dropped on a document's text open as they do anywhere else on the window, once the
+        // drop is over (a message about one of them must not hold the program they came from).
+        connect(m_slots->editor(slot), &Editor::filesDropped, m_files, &FileCommands::openDropped,
+                Qt::QueuedConnection);
         m_slots->editor(slot)->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(m_slots->editor(slot), &QWidget::customContextMenuRequested, this, [this, slot](const QPoint &at) {
             PopupMenu1->popup(m_slots->editor(slot)->mapToGlobal(at));

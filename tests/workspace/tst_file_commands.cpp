@@ -11,13 +11,35 @@
 #include "workspace/status_panels.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
+#include <QUrl>
 #include <QMenu>
 #include <QTest>
 
 using namespace kestrava;
 
 namespace {
+
+// Drags `data` over `target` and drops it there, as the desktop does; whether the drop was taken.
+bool dragAndDrop(QWidget *target, QMimeData *data, Qt::DropAction action = Qt::CopyAction)
+{
+    const QPointF at(20, 10);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    enter.setDropAction(action);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    move.setDropAction(action);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    drop.setDropAction(action);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
 
 QByteArray contents(const QString &path)
 {
@@ -237,6 +259,60 @@ private slots:
         QCOMPARE(m_documents->path(3), a);
         QCOMPARE(m_bench->prompts.asked().last().text,
                  "Impossible d'afficher le contenu du fichier " + m_bench->home.path() + "/missing.htm");
+    }
+
+    // Files dropped on a document's text open like files dropped elsewhere on the window, and the
+    // text they were dropped on is left alone; a file manager sends their paths as text too.
+    void filesDroppedOnTheText_data()
+    {
+        QTest::addColumn<bool>("withText");
+        QTest::newRow("addresses only") << false;
+        QTest::newRow("addresses and their text") << true;
+    }
+
+    void filesDroppedOnTheText()
+    {
+        QFETCH(bool, withText);
+        const QString a = file("a.htm", "<p>a</p>"), b = file("b.css", "p {}");
+        m_bench->setDocument("text");
+        Editor *target = m_documents->activeEditor();
+        auto *data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)});
+        if (withText)
+            data->setText(a + "\n" + b);
+        QVERIFY(dragAndDrop(target->viewport(), data));
+        delete data;
+        QTRY_COMPARE(m_documents->openSlots(), (QList<int>{1, 2, 3}));
+        QCOMPARE(m_documents->path(2), a);
+        QCOMPARE(m_documents->path(3), b);
+        QCOMPARE(m_documents->activeSlot(), 3);
+        QCOMPARE(m_documents->editor(3)->text(), QString("p {}"));
+        QCOMPARE(m_bench->window->sb->text(StatusPanels::Mode), QString("Css"));
+        QCOMPARE(target->text(), QString("text"));
+        QCOMPARE(RecentFiles(m_bench->context.settings).entries().mid(0, 2), (QStringList{b, a}));
+    }
+
+    // Text dragged from another document (or a web address from a browser) still goes into the text.
+    void textDroppedOnTheTextIsInserted_data()
+    {
+        QTest::addColumn<bool>("withAddress");
+        QTest::newRow("text") << false;
+        QTest::newRow("web address") << true;
+    }
+
+    void textDroppedOnTheTextIsInserted()
+    {
+        QFETCH(bool, withAddress);
+        m_bench->setDocument("");
+        Editor *target = m_documents->activeEditor();
+        auto *data = new QMimeData;
+        if (withAddress)
+            data->setUrls({QUrl("https://example.org/page.html")});
+        data->setText("<b>gras</b>");
+        QVERIFY(dragAndDrop(target->viewport(), data));
+        delete data;
+        QCOMPARE(m_documents->openSlots(), QList<int>{1});
+        QCOMPARE(target->text(), QString("<b>gras</b>"));
     }
 
     void unreadableFileLeavesNoSlot()
