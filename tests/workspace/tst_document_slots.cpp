@@ -10,11 +10,15 @@
 #include "workspace/file_commands.h"
 #include "workspace/status_panels.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QMenu>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -28,6 +32,15 @@ void trigger(test::Workbench &bench, const char *name)
     QAction *item = bench.window->action(name);
     QVERIFY2(item, name);
     item->trigger();
+}
+
+// What a tab or menu item reads as, once the toolkit has taken its keyboard letter out.
+QString readAs(QObject *object, int child = -1)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object);
+    if (face && child >= 0)
+        face = face->child(child);
+    return face ? face->text(QAccessible::Name) : QStringLiteral("<no accessible object>");
 }
 
 } // namespace
@@ -269,6 +282,36 @@ private slots:
 
         list->Button3->click();
         QVERIFY(!list->isVisible());
+    }
+
+    // A name with "&" reads as it is on its tab, in the list of open documents and in the recent files.
+    void ampersandInANameShowsAsItIs()
+    {
+        TForm1 &window = *m_bench->window;
+        const QString file = m_bench->file("R&D.html", "<p>r</p>");
+        m_bench->prompts.answerFiles({file});
+        trigger(*m_bench, "Ouvrir1");
+        QCOMPARE(window.documents().activeSlot(), 2);
+        QTabBar *tabs = window.p->tabBar();
+        QCOMPARE(readAs(tabs, 1), QString("R&D.html"));
+        m_bench->type("x");
+        QTRY_COMPARE(readAs(tabs, 1), QString("R&D.html*"));
+        QCOMPARE(window.documents().tabCaption(2), QString("R&D.html*"));
+
+        trigger(*m_bench, "Gestiondesfichiers1");
+        TForm33 *list = window.documentList();
+        QCOMPARE(list->liste->item(1)->text(), QString("R&D.html*"));
+
+        for (const char *menu : {"Fichiersrecents1", "rec"}) {
+            QMenu *recent = window.findChild<QMenu *>(menu);
+            QVERIFY(recent);
+            QAction *first = recent->actions().first();
+            // The menu draws its items with their keyboard letters: as wide as the plain text.
+            const QFontMetrics metrics(recent->font());
+            QCOMPARE(metrics.size(Qt::TextShowMnemonic, first->text()).width(),
+                     metrics.size(Qt::TextSingleLine, "  1   " + file).width());
+            QCOMPARE(QKeySequence::mnemonic(first->text()), QKeySequence(Qt::ALT | Qt::Key_1));
+        }
     }
 
     void slotLimitRefusesNewDocuments()
