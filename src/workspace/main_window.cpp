@@ -492,6 +492,7 @@ void TForm1::Gestiondesfichiers1Click()
     if (TForm33 *list = m_documentList.get()) {
         list->show();
         list->raise();
+        list->activateWindow();
         list->refresh();
     }
 }

@@ -1,6 +1,7 @@
 // Document slots through the main window: creating, switching and closing documents, the modified
 // display, the questions asked on closing and the open-documents list.
 
+#include "app/about_dialog.h"
 #include "platform/editor.h"
 #include "platform/text_file.h"
 #include "workbench.h"
@@ -12,6 +13,8 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QWindow>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -282,6 +285,37 @@ private slots:
 
         list->Button3->click();
         QVERIFY(!list->isVisible());
+    }
+
+    // The list comes up ready for the keyboard, above the main window only: a modal dialog opened
+    // while it shows (the About box, "Nouveau fichier") is not kept beneath it and takes the focus.
+    void documentListTakesTheFocusAndStaysBelowDialogs()
+    {
+        TForm1 &window = *m_bench->window;
+        window.files().newHtmlPage();
+        window.files().newHtmlPage();
+        window.documents().activate(2);
+        QApplication::setActiveWindow(&window);
+        trigger(*m_bench, "Gestiondesfichiers1");
+        TForm33 *list = window.documentList();
+        QVERIFY(list->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(list));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list->liste));
+        // On the active document, so that the arrows move from it.
+        QCOMPARE(list->liste->currentRow(), 1);
+        QVERIFY(list->liste->currentItem()->isSelected());
+        QVERIFY(list->windowFlags().testFlag(Qt::Tool));
+        QVERIFY(!list->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(list->windowHandle()->transientParent(), window.windowHandle());
+        QCOMPARE(list->windowModality(), Qt::NonModal);
+
+        TForm2 *about = window.aboutBox();
+        QVERIFY(about);
+        about->setWindowModality(Qt::ApplicationModal);
+        about->show();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(about));
+        QVERIFY(!list->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        about->hide();
     }
 
     // A name with "&" reads as it is on its tab, in the list of open documents and in the recent files.
