@@ -7,13 +7,17 @@
 #include "workspace/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/file_commands.h"
+#include "workspace/file_types.h"
 #include "workspace/recent_files.h"
 #include "workspace/status_panels.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
+#include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QRegularExpression>
 #include <QMimeData>
 #include <QUrl>
 #include <QMenu>
@@ -84,7 +88,7 @@ private slots:
         QCOMPARE(asked.filterIndex, 21);
         QVERIFY(asked.multiple);
         QVERIFY(asked.filters.at(0).startsWith("Fichiers html (.htm, *.html) (*.htm *.html *.vtml *.vtm)"));
-        QCOMPARE(asked.filters.at(2), QString("Fichiers cgi (*.cgi)"));
+        QCOMPARE(asked.filters.at(2), QString("Fichiers cgi (*.cgi) (*.cgi)"));
         // The type chosen is kept for the rest of the run.
         m_bench->prompts.answerFiles({}, 4);
         m_files->openWithDialog();
@@ -313,6 +317,51 @@ private slots:
         delete data;
         QCOMPARE(m_documents->openSlots(), QList<int>{1});
         QCOMPARE(target->text(), QString("<b>gras</b>"));
+    }
+
+    // Shown without their details, the dialogs' types read as their captions, each once, and each
+    // still filters by its patterns.
+    void typeListsReadAsTheirCaptions_data()
+    {
+        QTest::addColumn<QStringList>("filters");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("matches");
+        const QStringList open = file_types::openFilters(), save = file_types::saveFilters();
+        QTest::newRow("open html") << open << 0 << "Fichiers html (.htm, *.html)" << "a.vtml";
+        QTest::newRow("open cgi") << open << 2 << "Fichiers cgi (*.cgi)" << "a.cgi";
+        QTest::newRow("open php") << open << 1 << "Fichiers php (*.php, *.php?)" << "a.inc";
+        QTest::newRow("open tcl") << open << 20 << "Fichier Tcl (*.tcl)" << "a.tcl";
+        QTest::newRow("open supported") << open << 21 << "Tous les fichiers supportés" << "a.py";
+        QTest::newRow("open all") << open << 22 << "Tous" << "Makefile";
+        QTest::newRow("save C") << save << 7 << "Fichiers C/C++ (*.c;*.cpp)" << "a.hpp";
+        QTest::newRow("save text") << save << 18 << "Fichier texte (*.txt)" << "a.txt";
+    }
+
+    void typeListsReadAsTheirCaptions()
+    {
+        QFETCH(QStringList, filters);
+        QFETCH(int, row);
+        QFETCH(QString, caption);
+        QFETCH(QString, matches);
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
+        dialog.setNameFilters(filters);
+        auto *types = dialog.findChild<QComboBox *>("fileTypeCombo");
+        QVERIFY(types);
+        QCOMPARE(types->count(), filters.size());
+        QCOMPARE(types->itemText(row), caption);
+        dialog.selectNameFilter(filters.at(row));
+        QCOMPARE(types->currentIndex(), row);
+        // The dialog then names the chosen type by its caption alone.
+        QCOMPARE(dialog.selectedNameFilter(), caption);
+        // The patterns come from the last parentheses.
+        const QString patterns = filters.at(row).section('(', -1).chopped(1);
+        bool found = false;
+        for (const QString &pattern : patterns.split(' '))
+            found = found || QRegularExpression::fromWildcard(pattern).match(matches).hasMatch();
+        QVERIFY2(found, qPrintable(patterns));
     }
 
     void unreadableFileLeavesNoSlot()
