@@ -72,6 +72,10 @@ TForm1::TForm1(AppContext &context, int slotLimit, QWidget *parent) : QMainWindo
         sb->setText(StatusPanels::Column, QString::number(column));
     });
     connect(m_slots.get(), &DocumentSlots::slotCreated, this, [this](int slot) {
+        // Files dropped on a document's text open as they do anywhere else on the window, once the
+        // drop is over (a message about one of them must not hold the program they came from).
+        connect(m_slots->editor(slot), &Editor::filesDropped, m_files, &FileCommands::openDropped,
+                Qt::QueuedConnection);
         m_slots->editor(slot)->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(m_slots->editor(slot), &QWidget::customContextMenuRequested, this, [this, slot](const QPoint &at) {
             PopupMenu1->popup(m_slots->editor(slot)->mapToGlobal(at));
@@ -251,13 +255,30 @@ QAction *TForm1::action(const char *name) const
 
 int TForm1::sidePanelWidth() const
 {
-    return menu->width();
+    // Hidden, the splitter squeezes the panel to its minimum: the width it had on screen is kept.
+    return menu->isHidden() ? m_sidePanelWidth : menu->width();
 }
 
 void TForm1::setSidePanelWidth(int width)
 {
-    const int total = std::max(split->width(), width + 200);
-    split->setSizes({std::max(100, width), std::max(100, total - width)});
+    m_sidePanelWidth = std::max(100, width);
+    const int total = std::max(split->width(), m_sidePanelWidth + 200);
+    split->setSizes({m_sidePanelWidth, std::max(100, total - m_sidePanelWidth)});
+}
+
+void TForm1::setSidePanelVisible(bool visible)
+{
+    if (visible == !menu->isHidden())
+        return;
+    if (visible) {
+        menu->show();
+        setSidePanelWidth(m_sidePanelWidth);
+    } else {
+        // Only a panel on screen has been laid out at the width the user gave it.
+        if (menu->isVisible())
+            m_sidePanelWidth = menu->width();
+        menu->hide();
+    }
 }
 
 void TForm1::startUp(const QStringList &files)
@@ -471,6 +492,7 @@ void TForm1::Gestiondesfichiers1Click()
     if (TForm33 *list = m_documentList.get()) {
         list->show();
         list->raise();
+        list->activateWindow();
         list->refresh();
     }
 }

@@ -73,8 +73,10 @@ public:
     QAction *action(const char *name) const;
     CommandSet &commands() { return *m_commands; }
 
+    // The side panel's width, also while it is hidden (the width it will come back at).
     int sidePanelWidth() const;
     void setSidePanelWidth(int width);
+    void setSidePanelVisible(bool visible);
 
     // Shared controls, named as the rest of Kestrava knows them.
     QTabWidget *p = nullptr;          // document tabs
@@ -125,6 +127,7 @@ private:
     WindowState *m_state = nullptr;
     CommandSet *m_commands = nullptr;
     LanguageSupport *m_language = nullptr;
+    int m_sidePanelWidth = 225;
     QString m_detectedPath;  // the path whose language mode the status bar shows
     OnFirstUse<TForm2> m_about;
     OnFirstUse<TForm33> m_documentList;

@@ -54,7 +54,7 @@ void WindowState::restorePanels()
 {
     const SettingsKey &key = m_context.settings;
     const auto shown = [&key](const char *name) { return key.read(QLatin1String(name)) != QLatin1String("0"); };
-    m_window.menu->setVisible(shown("menu"));
+    m_window.setSidePanelVisible(shown("menu"));
     ToolBand *band = m_window.control;
     band->haut->setVisible(shown("BarreOutilsS"));
     band->bas->setVisible(shown("BarreOutilsE"));
@@ -240,7 +240,7 @@ void WindowState::chooseMenuStyle(const QString &style)
 
 void WindowState::toggleSidePanel()
 {
-    m_window.menu->setVisible(m_window.menu->isHidden());
+    m_window.setSidePanelVisible(m_window.menu->isHidden());
     refreshExplorerHint();
 }
 
