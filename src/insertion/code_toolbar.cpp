@@ -17,11 +17,9 @@
 #include "workspace/tool_band.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,23 +32,6 @@
 #include <Qsci/qscicommandset.h>
 
 namespace kestrava {
-namespace editormenu {
-
-std::optional<bool> enabled(const QString &caption, bool selection, bool clipboardText)
-{
-    QString bare = caption;
-    bare.remove(QLatin1Char('&'));
-    for (const char *acting : { "Couper", "Copier", "Supprimer", "Sélection" }) {
-        if (bare == QString::fromUtf8(acting))
-            return selection;
-    }
-    if (bare == QLatin1String("Coller"))
-        return clipboardText;
-    return std::nullopt;
-}
-
-} // namespace editormenu
-
 namespace {
 
 const char *const kPageWord = "pageWord";
@@ -115,7 +96,6 @@ CodeToolbar::CodeToolbar(AppContext &context, TForm1 &window) : QObject(&window)
         static_cast<QBoxLayout *>(perso->layout())->insertWidget(0, custom->bar());
         custom->bar()->show();
     }
-    connect(m_window.PopupMenu1, &QMenu::aboutToShow, this, &CodeToolbar::PopupMenu1Popup);
 }
 
 void CodeToolbar::buildPages()
@@ -434,17 +414,6 @@ void CodeToolbar::SpeedButton37Click()
     const int chosen = specar->currentIndex();
     if (chosen >= 0)
         snippets::append(m_window.documents().activeEditor(), speccar->itemText(chosen));
-}
-
-void CodeToolbar::PopupMenu1Popup()
-{
-    Editor *editor = m_window.documents().activeEditor();
-    const bool selection = editor && editor->hasSelectedText();
-    const bool clipboardText = !QGuiApplication::clipboard()->text().isEmpty();
-    for (QAction *item : m_window.PopupMenu1->actions()) {
-        if (const std::optional<bool> enable = editormenu::enabled(item->text(), selection, clipboardText))
-            item->setEnabled(*enable);
-    }
 }
 
 } // namespace kestrava
