@@ -1,7 +1,7 @@
 #include "editing/edit_commands.h"
 
 #include "editing/date_time_dialog.h"
-#include "insertion/code_toolbar.h"
+#include "editing/editor_menu_rules.h"
 #include "frame/snippet_insertion.h"
 #include "platform/editor.h"
 #include "platform/exporters.h"
@@ -57,6 +57,7 @@ EditCommands::EditCommands(const WindowServices &services, std::function<TForm34
     for (const auto &[name, handler] : handlers)
         commands.bind(QLatin1String(name), [this, handler = handler] { (this->*handler)(); });
     connect(commands.menu(QStringLiteral("Edition1")), &QMenu::aboutToShow, this, &EditCommands::Edition1Click);
+    connect(commands.menu(QStringLiteral("PopupMenu1")), &QMenu::aboutToShow, this, &EditCommands::PopupMenu1Popup);
 }
 
 Editor *EditCommands::editor() const
@@ -112,13 +113,19 @@ void EditCommands::Toutslectionner1Click()
 
 void EditCommands::Edition1Click()
 {
+    refreshEnabling(QStringLiteral("Edition1"));
+}
+
+void EditCommands::PopupMenu1Popup()
+{
+    refreshEnabling(QStringLiteral("PopupMenu1"));
+}
+
+void EditCommands::refreshEnabling(const QString &menu)
+{
     Editor *target = editor();
     const bool selection = target && target->hasSelectedText();
-    const bool pasteable = !clipboardText().isEmpty();
-    for (QAction *item : m_services.commands.menu(QStringLiteral("Edition1"))->actions()) {
-        if (const std::optional<bool> enable = editormenu::enabled(item->text(), selection, pasteable))
-            item->setEnabled(*enable);
-    }
+    editormenu::apply(*m_services.commands.menu(menu), selection, !clipboardText().isEmpty());
 }
 
 void EditCommands::addToHistory(const QString &text)

@@ -1,7 +1,7 @@
 #pragma once
 // The general editing commands of the main window: cut, copy, paste, delete and select all with the
-// "&Edition" menu's enabling rule, the clipboard history and its list `prp`, "&Date/Heure..." and
-// the export of the active document as HTML or RTF.
+// enabling rule of "&Edition" and of the editor pop-up menu, the clipboard history and its list `prp`,
+// "&Date/Heure..." and the export of the active document as HTML or RTF.
 
 #include "editing/clipboard_history.h"
 #include "frame/on_first_use.h"
@@ -37,6 +37,7 @@ public:
     void Supprimer1Click();
     void Toutslectionner1Click();
     void Edition1Click();
+    void PopupMenu1Popup();
     void SpeedButton133Click();
     void Date1Click();
     void Html2Click();
@@ -47,6 +48,8 @@ protected:
 
 private:
     Editor *editor() const;
+    // Applies the editor menus' enabling rule to the menu with this objectName.
+    void refreshEnabling(const QString &menu);
     void addToHistory(const QString &text);
     void rebuildList();
     void insertRow(int row);

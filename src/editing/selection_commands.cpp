@@ -16,34 +16,79 @@ namespace kestrava {
 
 using transforms::ListKind;
 
+namespace {
+
+// What a selection command does; `list` and `character` say with what, for the operations that take one.
+enum class Operation {
+    UpperCase,
+    LowerCase,
+    SortedList,
+    UnsortedList,
+    LineBreaks,
+    AddBackslash,
+    RemoveBackslash,
+    Indent,
+    CorrectSpelling,
+    ReplaceSpecialCharacters,
+};
+
+struct CommandRow
+{
+    const char *name; // the command's objectName
+    Operation operation;
+    ListKind list = ListKind::Bullets;
+    char character = 0;
+};
+
+constexpr CommandRow kCommands[] = {
+    { "Majuscule1", Operation::UpperCase },
+    { "Minuscule1", Operation::LowerCase },
+    { "Trie1", Operation::SortedList, ListKind::Bullets },
+    { "Nontrie1", Operation::UnsortedList, ListKind::Bullets },
+    { "Trie2", Operation::SortedList, ListKind::Numbered },
+    { "Nontrie2", Operation::UnsortedList, ListKind::Numbered },
+    { "Trie5", Operation::SortedList, ListKind::Table },
+    { "Nontrie5", Operation::UnsortedList, ListKind::Table },
+    { "devant1", Operation::AddBackslash, {}, '"' },
+    { "devant3", Operation::AddBackslash, {}, '\'' },
+    { "devant5", Operation::AddBackslash, {}, '\\' },
+    { "devant7", Operation::AddBackslash, {}, '$' },
+    { "devant9", Operation::RemoveBackslash, {}, '"' },
+    { "devant13", Operation::RemoveBackslash, {}, '\'' },
+    { "devant14", Operation::RemoveBackslash, {}, '\\' },
+    { "devant15", Operation::RemoveBackslash, {}, '$' },
+    { "Ajouterdessautsdeligne1", Operation::LineBreaks },
+    { "Indenterlebloc1", Operation::Indent },
+    { "Correctionorthographique1", Operation::CorrectSpelling },
+    { "Remplacerlescaracteresspeciaux1", Operation::ReplaceSpecialCharacters },
+};
+
+// Runs the row's operation on `commands`.
+void run(SelectionCommands &commands, const CommandRow &row)
+{
+    switch (row.operation) {
+    case Operation::UpperCase: return commands.Majuscule1Click();
+    case Operation::LowerCase: return commands.Minuscule1Click();
+    case Operation::SortedList: return commands.convertToList(row.list, true);
+    case Operation::UnsortedList: return commands.convertToList(row.list, false);
+    case Operation::LineBreaks: return commands.Ajouterdessautsdeligne1Click();
+    case Operation::AddBackslash: return commands.addBackslash(row.character);
+    case Operation::RemoveBackslash: return commands.removeBackslash(row.character);
+    case Operation::Indent: return commands.Indenterlebloc1Click();
+    case Operation::CorrectSpelling: return commands.Correctionorthographique1Click();
+    case Operation::ReplaceSpecialCharacters: return commands.Remplacerlescaracteresspeciaux1Click();
+    }
+}
+
+} // namespace
+
 SelectionCommands::SelectionCommands(const WindowServices &services) : QObject(&services.window), m_services(services)
 {
     setObjectName(QStringLiteral("selectionCommands"));
     installCorrectionLists(services.language.correctionFolder());
     CommandSet &commands = services.commands;
-    const auto bind = [&commands](const char *name, const std::function<void()> &handler) {
-        commands.bind(QLatin1String(name), handler);
-    };
-    bind("Majuscule1", [this] { Majuscule1Click(); });
-    bind("Minuscule1", [this] { Minuscule1Click(); });
-    bind("Trie1", [this] { convertToList(ListKind::Bullets, true); });
-    bind("Nontrie1", [this] { convertToList(ListKind::Bullets, false); });
-    bind("Trie2", [this] { convertToList(ListKind::Numbered, true); });
-    bind("Nontrie2", [this] { convertToList(ListKind::Numbered, false); });
-    bind("Trie5", [this] { convertToList(ListKind::Table, true); });
-    bind("Nontrie5", [this] { convertToList(ListKind::Table, false); });
-    bind("devant1", [this] { addBackslash('"'); });
-    bind("devant3", [this] { addBackslash('\''); });
-    bind("devant5", [this] { addBackslash('\\'); });
-    bind("devant7", [this] { addBackslash('$'); });
-    bind("devant9", [this] { removeBackslash('"'); });
-    bind("devant13", [this] { removeBackslash('\''); });
-    bind("devant14", [this] { removeBackslash('\\'); });
-    bind("devant15", [this] { removeBackslash('$'); });
-    bind("Ajouterdessautsdeligne1", [this] { Ajouterdessautsdeligne1Click(); });
-    bind("Indenterlebloc1", [this] { Indenterlebloc1Click(); });
-    bind("Correctionorthographique1", [this] { Correctionorthographique1Click(); });
-    bind("Remplacerlescaracteresspeciaux1", [this] { Remplacerlescaracteresspeciaux1Click(); });
+    for (const CommandRow &row : kCommands)
+        commands.bind(QLatin1String(row.name), [this, &row] { run(*this, row); });
     for (const char *name : { "Edition1", "PopupMenu1" })
         if (QMenu *menu = commands.menu(QLatin1String(name)))
             connect(menu, &QMenu::aboutToShow, this, &SelectionCommands::refreshEnabling);

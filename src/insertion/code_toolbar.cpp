@@ -16,11 +16,9 @@
 #include "workspace/tool_band.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,23 +31,6 @@
 #include <Qsci/qscicommandset.h>
 
 namespace kestrava {
-namespace editormenu {
-
-std::optional<bool> enabled(const QString &caption, bool selection, bool clipboardText)
-{
-    QString bare = caption;
-    bare.remove(QLatin1Char('&'));
-    for (const char *acting : { "Couper", "Copier", "Supprimer", "Sélection" }) {
-        if (bare == QString::fromUtf8(acting))
-            return selection;
-    }
-    if (bare == QLatin1String("Coller"))
-        return clipboardText;
-    return std::nullopt;
-}
-
-} // namespace editormenu
-
 namespace {
 
 const char *const kPageWord = "pageWord";
@@ -110,8 +91,6 @@ CodeToolbar::CodeToolbar(const WindowServices &services, ToolBand &band, QWidget
     setObjectName(QStringLiteral("codeToolbar"));
     buildPages();
     buildMenus();
-    connect(m_services.commands.menu(QStringLiteral("PopupMenu1")), &QMenu::aboutToShow, this,
-            &CodeToolbar::PopupMenu1Popup);
 }
 
 void CodeToolbar::placeFirst(const QString &word, QWidget *widget)
@@ -432,17 +411,6 @@ void CodeToolbar::SpeedButton37Click()
     const int chosen = specar->currentIndex();
     if (chosen >= 0)
         snippets::append(m_services.documents.activeEditor(), speccar->itemText(chosen));
-}
-
-void CodeToolbar::PopupMenu1Popup()
-{
-    Editor *editor = m_services.documents.activeEditor();
-    const bool selection = editor && editor->hasSelectedText();
-    const bool clipboardText = !QGuiApplication::clipboard()->text().isEmpty();
-    for (QAction *item : m_services.commands.menu(QStringLiteral("PopupMenu1"))->actions()) {
-        if (const std::optional<bool> enable = editormenu::enabled(item->text(), selection, clipboardText))
-            item->setEnabled(*enable);
-    }
 }
 
 } // namespace kestrava

@@ -27,14 +27,6 @@ class Editor;
 struct ToolbarPage;
 class ToolBand;
 
-namespace editormenu {
-
-// Whether the editor menu's item with this caption is enabled when it opens: the items that act on the
-// selection need one, "Coller" needs text on the clipboard; nothing for the items the rule leaves alone.
-std::optional<bool> enabled(const QString &caption, bool selection, bool clipboardText);
-
-} // namespace editormenu
-
 class CodeToolbar : public QObject
 {
     Q_OBJECT
@@ -77,7 +69,6 @@ public:
     void SpeedButton147Click();
     void SpeedButton115Click();
     void SpeedButton37Click();
-    void PopupMenu1Popup();
 
 private:
     void buildPages();

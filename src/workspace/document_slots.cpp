@@ -11,6 +11,12 @@
 namespace kestrava {
 namespace {
 const char *const kSlotProperty = "slot";
+
+// A tab takes "&" as the mark of its keyboard letter: a name's own "&" is doubled to show as it is.
+QString tabText(const QString &caption)
+{
+    return QString(caption).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
 } // namespace
 
 DocumentSlots::DocumentSlots(QTabWidget *tabs, int slotLimit, QObject *parent)
@@ -71,7 +77,7 @@ int DocumentSlots::create(const QString &path)
     m_slots.push_back(entry);
     // The tab's show handler must not run for this first showing: creation does its work below.
     m_building = true;
-    const int index = m_tabs->addTab(entry.tab, fileName(path));
+    const int index = m_tabs->addTab(entry.tab, tabText(fileName(path)));
     m_tabs->setCurrentIndex(index);
     m_building = false;
 
@@ -166,7 +172,7 @@ QString DocumentSlots::tabCaption(int number) const
     const Slot *entry = slot(number);
     if (!entry || !entry->tab)
         return {};
-    return m_tabs->tabText(m_tabs->indexOf(entry->tab));
+    return m_tabs->tabText(m_tabs->indexOf(entry->tab)).replace(QLatin1String("&&"), QLatin1String("&"));
 }
 
 void DocumentSlots::refreshCaption(int number)
@@ -177,7 +183,7 @@ void DocumentSlots::refreshCaption(int number)
     QString caption = fileName(entry->path);
     if (entry->tab->editor()->isModified())
         caption += QLatin1Char('*');
-    m_tabs->setTabText(m_tabs->indexOf(entry->tab), caption);
+    m_tabs->setTabText(m_tabs->indexOf(entry->tab), tabText(caption));
 }
 
 void DocumentSlots::activate(int number)

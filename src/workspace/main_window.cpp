@@ -1,5 +1,6 @@
 #include "workspace/main_window.h"
 
+#include "frame/settings_values.h"
 #include "platform/editor.h"
 #include "platform/prompt_service.h"
 #include "platform/resources.h"
@@ -15,6 +16,7 @@
 #include "platform/text_file.h"
 #include "workspace/status_panels.h"
 #include "frame/themed_icon.h"
+#include "workspace/side_panel.h"
 #include "workspace/tool_band.h"
 #include "workspace/window_state.h"
 
@@ -61,8 +63,9 @@ TForm1::TForm1(AppContext &context, int slotLimit, QWidget *parent) : QMainWindo
     m_files->setModeProvider([this] { return m_language->mode(); });
     m_closing = new CloseCommands(m_context.prompts, *m_slots, *m_files, this, this);
     m_language = new LanguageSupport(m_context, this);
-    m_state = new WindowState(m_context, *this);
     buildCommands();
+    m_state = new WindowState(m_context, WindowParts{*this, *m_sidePanel, *p, *control, *m_slots, *m_commands,
+                                                     *m_language});
     m_language->follow(*m_slots, action("Codecouleur1"));
 
     connect(m_slots.get(), &DocumentSlots::activated, this, &TForm1::onActivated);
@@ -72,6 +75,10 @@ TForm1::TForm1(AppContext &context, int slotLimit, QWidget *parent) : QMainWindo
         sb->setText(StatusPanels::Column, QString::number(column));
     });
     connect(m_slots.get(), &DocumentSlots::slotCreated, this, [this](int slot) {
+        // Files dropped on a document's text open as they do anywhere else on the window, once the
+        // drop is over (a message about one of them must not hold the program they came from).
+        connect(m_slots->editor(slot), &Editor::filesDropped, m_files, &FileCommands::openDropped,
+                Qt::QueuedConnection);
         m_slots->editor(slot)->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(m_slots->editor(slot), &QWidget::customContextMenuRequested, this, [this, slot](const QPoint &at) {
             PopupMenu1->popup(m_slots->editor(slot)->mapToGlobal(at));
@@ -155,6 +162,7 @@ void TForm1::buildControls()
     split->setStretchFactor(0, 0);
     split->setStretchFactor(1, 1);
     split->setSizes({225, 567});
+    m_sidePanel = std::make_unique<SidePanel>(*split, *menu);
     column->addWidget(split, 1);
     setCentralWidget(central);
 }
@@ -195,10 +203,12 @@ void TForm1::buildCommands()
     };
     for (const auto &[name, handler] : handlers)
         m_commands->bind(QLatin1String(name), [this, handler = handler] { (this->*handler)(); });
-    const std::pair<const char *, const char *> switches[] = {
-        {"Codecouleur1", "cc"}, {"Lignesnumerotees1", "ligne"}, {"Ligneverticale1", "ligneV"}, {"Pleinecran1", "pe"}};
+    const std::pair<const char *, setting::Value> switches[] = {{"Codecouleur1", setting::colourCoding},
+                                                                 {"Lignesnumerotees1", setting::lineNumbers},
+                                                                 {"Ligneverticale1", setting::rightEdge},
+                                                                 {"Pleinecran1", setting::fullScreen}};
     for (const auto &[name, value] : switches)
-        m_commands->bind(QLatin1String(name), [this, value = value] { m_state->toggleSwitch(QLatin1String(value)); });
+        m_commands->bind(QLatin1String(name), [this, value = value] { m_state->toggleSwitch(value); });
     const std::pair<const char *, const char *> tabStyles[] = {{"Classique1", "1"}, {"Bouton1", "2"}, {"BoutonPlat1", "3"}};
     for (const auto &[name, style] : tabStyles)
         m_commands->bind(QLatin1String(name), [this, style = style] { m_state->chooseTabStyle(QLatin1String(style)); });
@@ -253,13 +263,17 @@ QAction *TForm1::action(const char *name) const
 
 int TForm1::sidePanelWidth() const
 {
-    return menu->width();
+    return m_sidePanel->width();
 }
 
 void TForm1::setSidePanelWidth(int width)
 {
-    const int total = std::max(split->width(), width + 200);
-    split->setSizes({std::max(100, width), std::max(100, total - width)});
+    m_sidePanel->setWidth(width);
+}
+
+void TForm1::setSidePanelVisible(bool visible)
+{
+    m_sidePanel->setVisible(visible);
 }
 
 void TForm1::startUp(const QStringList &files)
@@ -464,6 +478,7 @@ void TForm1::Gestiondesfichiers1Click()
     if (TForm33 *list = m_documentList.get()) {
         list->show();
         list->raise();
+        list->activateWindow();
         list->refresh();
     }
 }

@@ -31,6 +31,7 @@ class DocumentSlots;
 class Editor;
 class FileCommands;
 class LanguageSupport;
+class SidePanel;
 class StatusPanels;
 class ToolBand;
 class WindowState;
@@ -80,8 +81,10 @@ public:
     QAction *action(const char *name) const;
     CommandSet &commands() { return *m_commands; }
 
+    // The side panel's width, also while it is hidden (the width it will come back at).
     int sidePanelWidth() const;
     void setSidePanelWidth(int width);
+    void setSidePanelVisible(bool visible);
 
     // Shared controls, named as the rest of Kestrava knows them.
     QTabWidget *p = nullptr;          // document tabs
@@ -132,6 +135,7 @@ private:
     WindowState *m_state = nullptr;
     CommandSet *m_commands = nullptr;
     LanguageSupport *m_language = nullptr;
+    std::unique_ptr<SidePanel> m_sidePanel;
     std::vector<std::function<void()>> m_startUpSteps;
     OnFirstUse<QDialog> m_about;
     OnFirstUse<TForm33> m_documentList;

@@ -8,19 +8,37 @@
 #include <QObject>
 
 class QAction;
+class QMainWindow;
+class QTabWidget;
 class QStyle;
 class QWidget;
 
 namespace kestrava {
 
+class CommandSet;
+class DocumentSlots;
 class Editor;
-class TForm1;
+class LanguageSupport;
+class SidePanel;
+class ToolBand;
+
+// The parts of the main window whose state is kept and switched here.
+struct WindowParts
+{
+    QMainWindow &window;
+    SidePanel &sidePanel;
+    QTabWidget &documentTabs; // `p`
+    ToolBand &band;           // `control`
+    DocumentSlots &documents;
+    CommandSet &commands;
+    LanguageSupport &language;
+};
 
 class WindowState : public QObject, public MenuStyler
 {
     Q_OBJECT
 public:
-    WindowState(AppContext &context, TForm1 &window);
+    WindowState(AppContext &context, const WindowParts &parts);
 
     // Size, maximised state and side panel width (silently skipped when a value is missing), then the
     // side panel and toolbar visibility.
@@ -54,7 +72,7 @@ private:
     void refreshExplorerHint();
 
     AppContext &m_context;
-    TForm1 &m_window;
+    WindowParts m_parts;
     bool m_fullScreen = false;
     QString m_tabStyle = QStringLiteral("1");
     QString m_menuStyle = QStringLiteral("xp");

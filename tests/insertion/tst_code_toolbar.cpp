@@ -12,10 +12,8 @@
 #include "workspace/tool_band.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QComboBox>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -404,59 +402,6 @@ private slots:
         QTRY_VERIFY(editor()->hasFocus());
         QTest::keySequence(editor(), keys);
         QCOMPARE(editor()->text(), "y" + inserted);
-    }
-
-    void editorMenuEnabling_data()
-    {
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<bool>("selection");
-        QTest::addColumn<bool>("clipboard");
-        QTest::addColumn<int>("enabled"); // -1: left alone
-        QTest::newRow("Couper with a selection") << "Couper" << true << false << 1;
-        QTest::newRow("Couper without") << "Couper" << false << true << 0;
-        QTest::newRow("&Copier without") << "&Copier" << false << true << 0;
-        QTest::newRow("Supprimer with") << "Supprimer" << true << false << 1;
-        QTest::newRow("Sélection without") << "Sélection" << false << true << 0;
-        QTest::newRow("Coller with text") << "Coller" << false << true << 1;
-        QTest::newRow("Coller without text") << "Coller" << true << false << 0;
-        QTest::newRow("Balises") << "Balises" << false << false << -1;
-        QTest::newRow("Annuler") << "Annuler" << false << false << -1;
-        QTest::newRow("Tout sélectionner") << "Tout sélectionner" << false << false << -1;
-    }
-
-    void editorMenuEnabling()
-    {
-        QFETCH(QString, caption);
-        QFETCH(bool, selection);
-        QFETCH(bool, clipboard);
-        QFETCH(int, enabled);
-        const std::optional<bool> rule = editormenu::enabled(caption, selection, clipboard);
-        QCOMPARE(rule ? int(*rule) : -1, enabled);
-    }
-
-    void editorMenuOpens()
-    {
-        // The items the rule governs join the menu with the edit commands; stand-ins show it applied.
-        QMenu *menu = m_bench->window->PopupMenu1;
-        QAction *cut = menu->addAction("Couper");
-        QAction *paste = menu->addAction("Coller");
-        QMenu *selectionMenu = menu->addMenu("Sélection");
-        QAction *balises = m_bench->window->findChild<QMenu *>("Balises1")->menuAction();
-
-        QGuiApplication::clipboard()->clear();
-        setDocument("mot");
-        emit menu->aboutToShow();
-        QVERIFY(!cut->isEnabled());
-        QVERIFY(!paste->isEnabled());
-        QVERIFY(!selectionMenu->menuAction()->isEnabled());
-        QVERIFY(balises->isEnabled());
-
-        QGuiApplication::clipboard()->setText("copié");
-        setDocument("mot", "mot");
-        emit menu->aboutToShow();
-        QVERIFY(cut->isEnabled());
-        QVERIFY(paste->isEnabled());
-        QVERIFY(selectionMenu->menuAction()->isEnabled());
     }
 
     void stripsScroll()
