@@ -2,7 +2,8 @@
 
 #include "frame/settings_values.h"
 #include "frame/colour_code.h"
-#include "insertion/font_tag.h"
+#include "insertion/entity_picker.h"
+#include "insertion/font_tag_builder.h"
 #include "insertion/page_order.h"
 #include "frame/colour_picker.h"
 #include "frame/snippet_insertion.h"
@@ -70,6 +71,8 @@ public:
     PageTabs() { setTabBar(new PageTabBar(this)); }
 };
 
+} // namespace
+
 QToolButton *flatButton(const QString &name, const QString &face, const QString &hint, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
@@ -81,8 +84,6 @@ QToolButton *flatButton(const QString &name, const QString &face, const QString 
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
-
-} // namespace
 
 CodeToolbar::CodeToolbar(const WindowServices &services, ToolBand &band, QWidget &documentTabs)
     : QObject(&services.window), m_context(services.context), m_services(services), m_band(band),
@@ -162,12 +163,10 @@ void CodeToolbar::buildPage(QWidget *page)
             [this, &command] { snippets::run(command, m_services.documents.activeEditor()); });
         strip->addWidget(button);
     }
-    if (row->content == PageContent::FontBuilder) {
-        buildFontBuilder(panel);
-        fillFontList();
-    } else if (row->content == PageContent::Entities) {
-        buildEntityPicker(panel);
-    }
+    if (row->content == PageContent::FontBuilder)
+        m_fontBuilder = new FontTagBuilder(m_services, panel);
+    else if (row->content == PageContent::Entities)
+        m_entities = new EntityPicker(m_services, panel);
     strip->addStretch(1);
 }
 
@@ -175,75 +174,6 @@ void CodeToolbar::buildAllPages()
 {
     for (int i = 0; i < pc->count(); ++i)
         buildPage(pc->widget(i));
-}
-
-void CodeToolbar::buildFontBuilder(QWidget *strip)
-{
-    auto *row = static_cast<QHBoxLayout *>(strip->layout());
-    font = new QComboBox(strip);
-    font->setObjectName(QStringLiteral("font"));
-    font->setEditable(true);
-    font->setInsertPolicy(QComboBox::NoInsert);
-    font->setMinimumContentsLength(18);
-    font->addItem(fonttag::defaultFace());
-    // Choosing a face shows the box itself in that face.
-    connect(font, &QComboBox::textActivated, this, [this](const QString &face) {
-        QFont shown = m_services.window.font();
-        if (face != fonttag::defaultFace())
-            shown.setFamily(face);
-        font->setFont(shown);
-    });
-
-    style = new QComboBox(strip);
-    style->setObjectName(QStringLiteral("style"));
-    style->setEditable(true);
-    style->setInsertPolicy(QComboBox::NoInsert);
-    style->addItems(fonttag::styles());
-    style->setCurrentText(QStringLiteral("Normal"));
-
-    taillep = new QComboBox(strip);
-    taillep->setObjectName(QStringLiteral("taillep"));
-    taillep->setEditable(true);
-    taillep->setInsertPolicy(QComboBox::NoInsert);
-    taillep->addItems(fonttag::sizes());
-    taillep->setCurrentText(QStringLiteral("Normal"));
-
-    fcouleur = new QLineEdit(strip);
-    fcouleur->setObjectName(QStringLiteral("fcouleur"));
-    makeColourBox(fcouleur);
-    fcouleur->setFixedWidth(fcouleur->fontMetrics().horizontalAdvance(QStringLiteral("#DDDDDD")) + 16);
-
-    SpeedButton147
-        = flatButton(QStringLiteral("SpeedButton147"), QStringLiteral("…"), QStringLiteral("Couleur"), strip);
-    SpeedButton115 = flatButton(
-        QStringLiteral("SpeedButton115"), QStringLiteral("Ok"), QStringLiteral("Inserer la police"), strip);
-    connect(SpeedButton147, &QToolButton::clicked, this, &CodeToolbar::SpeedButton147Click);
-    connect(SpeedButton115, &QToolButton::clicked, this, &CodeToolbar::SpeedButton115Click);
-    for (QWidget *control :
-        std::initializer_list<QWidget *> { font, style, taillep, fcouleur, SpeedButton147, SpeedButton115 })
-        row->addWidget(control);
-}
-
-void CodeToolbar::buildEntityPicker(QWidget *strip)
-{
-    auto *row = static_cast<QHBoxLayout *>(strip->layout());
-    specar = new QComboBox(strip);
-    specar->setObjectName(QStringLiteral("specar"));
-    speccar = new QComboBox(strip);
-    speccar->setObjectName(QStringLiteral("speccar"));
-    speccar->hide();
-    for (const CharacterEntity &entity : snippets::characterEntities()) {
-        specar->addItem(QString::fromUtf8(entity.shown) + QStringLiteral("     ") + QLatin1String(entity.entity));
-        speccar->addItem(QLatin1String(entity.entity));
-    }
-    // No entry is chosen until the user picks one.
-    specar->setCurrentIndex(-1);
-    specar->setMinimumContentsLength(16);
-    SpeedButton37 = flatButton(QStringLiteral("SpeedButton37"), QStringLiteral("Ok"), QString(), strip);
-    connect(SpeedButton37, &QToolButton::clicked, this, &CodeToolbar::SpeedButton37Click);
-    row->addWidget(specar);
-    row->addWidget(speccar);
-    row->addWidget(SpeedButton37);
 }
 
 void CodeToolbar::buildMenus()
@@ -367,50 +297,10 @@ void CodeToolbar::showFirstPage()
         pc->setCurrentWidget(shown);
 }
 
-void CodeToolbar::fillFontList()
-{
-    if (!font)
-        return;
-    QStringList families = QFontDatabase::families();
-    families.removeDuplicates();
-    std::sort(families.begin(), families.end(),
-        [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    font->clear();
-    font->addItem(fonttag::defaultFace());
-    font->addItems(families);
-    font->setCurrentIndex(0);
-}
-
-std::optional<QString> CodeToolbar::chooseColour()
-{
-    return m_services.colours.choose();
-}
-
 void CodeToolbar::Couleur1Click()
 {
-    if (const std::optional<QString> code = chooseColour())
+    if (const std::optional<QString> code = m_services.colours.choose())
         snippets::append(m_services.documents.activeEditor(), *code);
-}
-
-void CodeToolbar::SpeedButton147Click()
-{
-    if (const std::optional<QString> code = chooseColour())
-        fcouleur->setText(*code);
-}
-
-void CodeToolbar::SpeedButton115Click()
-{
-    const std::optional<FontTag> tag
-        = fonttag::build(font->currentText(), style->currentText(), taillep->currentText(), fcouleur->text());
-    if (tag)
-        snippets::wrap(m_services.documents.activeEditor(), tag->opening, tag->closing);
-}
-
-void CodeToolbar::SpeedButton37Click()
-{
-    const int chosen = specar->currentIndex();
-    if (chosen >= 0)
-        snippets::append(m_services.documents.activeEditor(), speccar->itemText(chosen));
 }
 
 } // namespace kestrava

@@ -6,6 +6,7 @@
 
 #include "frame/app_context.h"
 #include "frame/on_first_use.h"
+#include "workspace/window_services.h"
 
 #include <QHash>
 #include <QObject>
@@ -19,12 +20,15 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 
-#include "workspace/window_services.h"
-
 namespace kestrava {
+
+// A flat text button of the code toolbar's pages, named `name`, showing `face`, with `hint` as its tip.
+QToolButton *flatButton(const QString &name, const QString &face, const QString &hint, QWidget *parent);
 
 class Editor;
 struct ToolbarPage;
+class EntityPicker;
+class FontTagBuilder;
 class ToolBand;
 
 class CodeToolbar : public QObject
@@ -45,7 +49,6 @@ public:
     void buildAllPages();
     void applyPageOrder();
     void showFirstPage();
-    void fillFontList();
 
     // The page words in the order the pages are shown.
     QStringList pageWords() const;
@@ -55,35 +58,26 @@ public:
     QWidget *strip(const QString &word) const;
 
     QTabWidget *pc = nullptr;
-    QComboBox *font = nullptr;
-    QComboBox *style = nullptr;
-    QComboBox *taillep = nullptr;
-    QLineEdit *fcouleur = nullptr;
-    QToolButton *SpeedButton147 = nullptr; // colour of the "Font" page
-    QToolButton *SpeedButton115 = nullptr; // "Ok": inserts the font tag
-    QComboBox *specar = nullptr;
-    QComboBox *speccar = nullptr; // hidden: the entity of each `specar` entry
-    QToolButton *SpeedButton37 = nullptr; // "Ok": inserts the chosen entity
+    // The "Font" page's tag builder and the "Caractère" page's entity picker, made with their page
+    // (null until then).
+    FontTagBuilder *fontBuilder() const { return m_fontBuilder; }
+    EntityPicker *entities() const { return m_entities; }
 
     void Couleur1Click();
-    void SpeedButton147Click();
-    void SpeedButton115Click();
-    void SpeedButton37Click();
 
 private:
     void buildPages();
     void buildPage(QWidget *page);
-    void buildFontBuilder(QWidget *strip);
-    void buildEntityPicker(QWidget *strip);
     void buildMenus();
     // Takes the snippet keys from the editor's own bindings (Ctrl+L cuts a line, Ctrl+T swaps two).
     void freeSnippetKeys(Editor *editor);
-    std::optional<QString> chooseColour();
 
     AppContext &m_context;
     WindowServices m_services;
     ToolBand &m_band;
     QWidget &m_documentTabs;
+    FontTagBuilder *m_fontBuilder = nullptr;
+    EntityPicker *m_entities = nullptr;
     QList<QAction *> m_shortcuts; // the editor menu's snippet items that have a shortcut
     QHash<QWidget *, const ToolbarPage *> m_unbuilt; // pages whose controls are not made yet
 };
