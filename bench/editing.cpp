@@ -4,6 +4,15 @@
 // the same text and undo in one step. replace_all_expression_ratio: the same with "Expressions
 // régulières" and an expression that finds the same occurrences, over QScintilla's loop searching with
 // its own expressions.
+// replace_all_4x_ratio: how "Tout remplacer" grows with the page. Kestrava over QScintilla's loop (as
+// above) replacing "<td>" in a page of 100,000 short lines that each hold one and an accented letter,
+// divided by the same ratio on a page of 25,000 such lines: about 1 when Kestrava's cost grows with the
+// page as QScintilla's does, about 4 when it grows with its square (each occurrence costing in
+// proportion to those before it or to the text before it). The ratio of ratios leaves out what the
+// machine does differently with larger blocks of memory, which weighs on both sides alike.
+// text_replace_all_4x_ratio: the same for the plain text replacement the correct-all commands run
+// (search::replaceAll), on 100,000 and 25,000 lines of a table's cells, over the toolkit's own
+// replacement on a copy of the text.
 // transform_299999_ratio: the slowest of the "Sélection" commands on a selection of 299,999
 // characters (the longest the list commands still take), over setting the same text in the same
 // editor, in the same run.
@@ -11,11 +20,12 @@
 // next, and reports the median of the per-pair ratios.
 
 #include "editing/replace_dialog.h"
+#include "editing/text_search.h"
 #include "platform/editor.h"
 #include "support/bench_window.h"
 #include "support/figures.h"
 #include "support/process.h"
-#include "workspace/command_set.h"
+#include "frame/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/main_window.h"
 
@@ -43,6 +53,9 @@ constexpr int kReplacePairs = 5;
 constexpr qsizetype kSelectionLength = 299999;
 // Each command is a few milliseconds: enough pairs that the slowest command's median is not a noisy one.
 constexpr int kTransformPairs = 15;
+// The growth figures: this many occurrences, then four times as many.
+constexpr int kGrowthOccurrences = 25000;
+constexpr int kGrowthPairs = 7;
 
 
 QByteArray documentText(QsciScintilla *editor)
@@ -107,18 +120,18 @@ constexpr Searched kExpression { "cha[t]", true };
 
 // "Tout remplacer" from the top of the page, run as a user does: the dialog filled in and its button
 // clicked.
-double replaceInKestrava(
-    TForm1 &window, ScriptedPrompts &prompts, const QByteArray &page, const QByteArray &expected, Searched searched)
+double replaceInKestrava(TForm1 &window, ScriptedPrompts &prompts, const QByteArray &page, const QByteArray &expected,
+    Searched searched, const char *replacement = "chien")
 {
     Editor *editor = window.documents().activeEditor();
     loadText(editor, page);
     settle();
-    prompts.answerDialog([searched](QDialog *shown) {
+    prompts.answerDialog([searched, replacement](QDialog *shown) {
         auto *dialog = qobject_cast<TForm23 *>(shown);
         if (!dialog)
             return int(QDialog::Rejected);
         dialog->recherche->setEditText(QString::fromLatin1(searched.pattern));
-        dialog->remplacer->setEditText(QStringLiteral("chien"));
+        dialog->remplacer->setEditText(QString::fromLatin1(replacement));
         dialog->expre->setChecked(searched.expression);
         dialog->SpeedButton3->click();
         return dialog->result();
@@ -136,12 +149,29 @@ double replaceInKestrava(
     return seconds;
 }
 
+// QScintilla on its own, with the same highlighter, shown beside the window: the yardstick of the
+// replacement figures.
+struct BareEditor
+{
+    QsciLexerHTML lexer;
+    QsciScintilla editor;
+
+    explicit BareEditor(QSize size)
+    {
+        editor.setUtf8(true);
+        editor.setLexer(&lexer);
+        editor.resize(size);
+        editor.show();
+    }
+};
+
 // QScintilla's search-and-replace loop at its fastest: search in the target from the last replacement
 // to the end, replace the target, go on after it, all in one undo action. Change notifications are
 // masked during the loop: QScintilla answers each one by counting the characters up to the change
 // for accessibility, which makes a loop that leaves them on (findFirst, replace, findNext included)
 // quadratic; 4,000 replacements already take seconds.
-double replaceInBare(QsciScintilla *bare, const QByteArray &page, const QByteArray &expected, Searched searched)
+double replaceInBare(QsciScintilla *bare, const QByteArray &page, const QByteArray &expected, Searched searched,
+    const QByteArray &replacement = "chien", int occurrences = kOccurrences)
 {
     const QByteArray pattern(searched.pattern);
     loadText(bare, page);
@@ -156,7 +186,7 @@ double replaceInBare(QsciScintilla *bare, const QByteArray &page, const QByteArr
         bare->SendScintilla(QsciScintilla::SCI_SETTARGETRANGE, from, bare->SendScintilla(QsciScintilla::SCI_GETLENGTH));
         if (bare->SendScintilla(QsciScintilla::SCI_SEARCHINTARGET, uintptr_t(pattern.size()), pattern.constData()) < 0)
             break;
-        bare->SendScintilla(QsciScintilla::SCI_REPLACETARGET, uintptr_t(5), "chien");
+        bare->SendScintilla(QsciScintilla::SCI_REPLACETARGET, uintptr_t(replacement.size()), replacement.constData());
         from = bare->SendScintilla(QsciScintilla::SCI_GETTARGETEND);
         ++count;
     }
@@ -164,10 +194,75 @@ double replaceInBare(QsciScintilla *bare, const QByteArray &page, const QByteArr
     bare->SendScintilla(QsciScintilla::SCI_SETMODEVENTMASK, mask);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     const double seconds = now() - begin;
-    if (count != kOccurrences || documentText(bare) != expected)
+    if (count != occurrences || documentText(bare) != expected)
         throw std::runtime_error("the bare editor's replacement differs from the expected text");
     checkOneUndoStep(bare, page, "bare QScintilla");
     return seconds;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The growth figures: the same replacement on a text and on one four times as long.
+
+// A page of `lines` lines "<td>é" and dashes, 101 bytes each.
+QByteArray cellPage(int lines)
+{
+    const QByteArray line = QByteArrayLiteral("<td>\xC3\xA9") + QByteArray(94, '-') + '\n';
+    QByteArray page;
+    page.reserve(line.size() * lines);
+    for (int i = 0; i < lines; ++i)
+        page += line;
+    return page;
+}
+
+// `lines` lines of a table's cells, each with one "<td>", 104 characters each.
+QString cellText(int lines)
+{
+    const QString line = QStringLiteral("<td>une cellule de tableau avec un texte assez long pour remplir")
+        + QString(34, QLatin1Char('.')) + QStringLiteral("</td>\n");
+    QString text;
+    text.reserve(line.size() * lines);
+    for (int i = 0; i < lines; ++i)
+        text += line;
+    return text;
+}
+
+double replaceInText(const QString &text, int occurrences)
+{
+    const double begin = now();
+    const search::Replaced replaced
+        = search::replaceAll(text, QStringLiteral("<td>"), QStringLiteral("<th>"), {}, 0, text.size());
+    const double seconds = now() - begin;
+    if (replaced.count != occurrences || replaced.text.size() != text.size()
+        || !replaced.text.startsWith(QStringLiteral("<th>une")) || replaced.text.contains(QStringLiteral("<td>")))
+        throw std::runtime_error("the text replacement differs from the expected text");
+    return seconds;
+}
+
+// The yardstick of the text replacement: the toolkit's own replacement, on a copy of the text made
+// the same way (one buffer of the text's size, filled in order).
+double replaceWithQt(const QString &text, int occurrences)
+{
+    const double begin = now();
+    QString copy;
+    copy.reserve(text.size());
+    copy += text;
+    copy.replace(QStringLiteral("<td>"), QStringLiteral("<th>"));
+    const double seconds = now() - begin;
+    if (copy.size() != text.size() || copy.count(QStringLiteral("<th>")) != occurrences)
+        throw std::runtime_error("the toolkit's replacement differs from the expected text");
+    return seconds;
+}
+
+// The median ratio of Kestrava over its yardstick at one size.
+double reportSize(const char *figure, int occurrences, const PairedTimes &times)
+{
+    for (size_t pair = 0; pair < times.ours.size(); ++pair)
+        std::cerr << "editing: " << figure << ", " << occurrences << " occurrences, pair " << pair + 1
+                  << ": Kestrava " << times.ours[pair] * 1000 << " ms, yardstick " << times.yardstick[pair] * 1000
+                  << " ms\n";
+    const double ratio = median(times.ratios);
+    std::cerr << "editing: " << figure << ", " << occurrences << " occurrences: ratio " << ratio << '\n';
+    return ratio;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -238,7 +333,7 @@ double timeSetText(TForm1 &window, const QString &text)
 int main(int argc, char **argv)
 try {
     requirePrivateHome();
-    // "replace" or "transforms" runs only that figure; "transforms NAME" only that command.
+    // "replace", "growth" or "transforms" runs only those figures; "transforms NAME" only that command.
     const std::string only = argc > 1 ? argv[1] : "";
     const QString onlyCommand = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QApplication app(argc, argv);
@@ -250,7 +345,9 @@ try {
     if (!editor)
         throw std::runtime_error("no document to edit");
 
-    if (only != "transforms") {
+    const auto runs = [&only](const char *section) { return only.empty() || only == section; };
+
+    if (runs("replace")) {
     // --- replace_all_ratio
     const QByteArray page = replacePage();
     if (page.count("chat") != kOccurrences)
@@ -258,13 +355,8 @@ try {
     QByteArray expected = page;
     expected.replace("chat", "chien");
     std::cerr << "editing: replace page of " << page.size() << " bytes\n";
-
-    QsciScintilla bare;
-    QsciLexerHTML bareLexer;
-    bare.setUtf8(true);
-    bare.setLexer(&bareLexer);
-    bare.resize(editor->size());
-    bare.show();
+    BareEditor shown(editor->size());
+    QsciScintilla &bare = shown.editor;
 
     for (const auto &[searched, figure] :
         { std::pair { kWord, "replace_all_ratio" }, std::pair { kExpression, "replace_all_expression_ratio" } }) {
@@ -279,9 +371,8 @@ try {
     loadText(&bare, QByteArray());
     loadText(editor, QByteArray());
     }
-    if (only == "replace")
-        return 0;
 
+    if (runs("transforms")) {
     // --- transform_299999_ratio
     const QString text = transformText();
     const QByteArray bytes = text.toUtf8();
@@ -308,6 +399,40 @@ try {
     }
     std::cerr << "editing: slowest transform " << slowestCommand.toStdString() << '\n';
     printFigure("transform_299999_ratio", slowest, "<=1");
+    }
+
+    if (runs("growth")) {
+        // --- replace_all_4x_ratio
+        BareEditor shown(editor->size());
+        QsciScintilla &bare = shown.editor;
+        const Searched cells { "<td>", false };
+        std::vector<double> ratios;
+        for (const int occurrences : { kGrowthOccurrences, 4 * kGrowthOccurrences }) {
+            const QByteArray page = cellPage(occurrences);
+            QByteArray expected = page;
+            expected.replace("<td>", "<th>");
+            replaceInKestrava(window, prompts, page, expected, cells, "<th>"); // warm-up
+            const PairedTimes times = timePairs(
+                kGrowthPairs, [&] { return replaceInKestrava(window, prompts, page, expected, cells, "<th>"); },
+                [&] { return replaceInBare(&bare, page, expected, cells, "<th>", occurrences); });
+            ratios.push_back(reportSize("replace_all_4x_ratio", occurrences, times));
+        }
+        printFigure("replace_all_4x_ratio", ratios[1] / ratios[0], "<=2");
+        loadText(&bare, QByteArray());
+        loadText(editor, QByteArray());
+
+        // --- text_replace_all_4x_ratio
+        ratios.clear();
+        for (const int occurrences : { kGrowthOccurrences, 4 * kGrowthOccurrences }) {
+            const QString text = cellText(occurrences);
+            replaceInText(text, occurrences); // warm-up
+            const PairedTimes times = timePairs(
+                kGrowthPairs, [&] { return replaceInText(text, occurrences); },
+                [&] { return replaceWithQt(text, occurrences); });
+            ratios.push_back(reportSize("text_replace_all_4x_ratio", occurrences, times));
+        }
+        printFigure("text_replace_all_4x_ratio", ratios[1] / ratios[0], "<=2");
+    }
     return 0;
 } catch (const std::exception &error) {
     std::cerr << "bench_editing: " << error.what() << '\n';

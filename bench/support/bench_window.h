@@ -3,7 +3,7 @@
 // and with scripted prompts: what the benchmarks that run Kestrava in their own process measure.
 
 #include "platform/scripted_prompts.h"
-#include "workspace/app_context.h"
+#include "frame/app_context.h"
 #include "workspace/main_window.h"
 
 namespace kestrava::bench {

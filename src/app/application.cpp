@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "frame/settings_values.h"
 #include "app/command_line.h"
 #include "app/first_run.h"
 #include "app/hand_over_queue.h"
@@ -10,7 +11,7 @@
 #include "platform/prompt_service.h"
 #include "platform/resources.h"
 #include "platform/single_instance.h"
-#include "workspace/application_style.h"
+#include "frame/application_style.h"
 #include "workspace/main_window.h"
 
 #include <QApplication>
@@ -104,7 +105,7 @@ int runKestrava(int argc, char **argv)
         // reach (a settings file the running copy cannot use either is left alone).
         instance.handOver(files, [&] {
             if (settingsFileUsable(settingsFile))
-                settings.write(QStringLiteral("instance"), files.value(0));
+                settings.write(setting::handOver, files.value(0));
         });
         return 0;
     }

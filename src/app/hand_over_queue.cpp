@@ -1,11 +1,13 @@
 #include "app/hand_over_queue.h"
 
+#include "frame/settings_values.h"
+
 #include <QTimer>
 
 namespace kestrava {
 
 namespace {
-const QString kValue = QStringLiteral("instance");
+const QString kValue = setting::handOver;
 }
 
 HandOverQueue::HandOverQueue(SettingsKey settings, std::function<void(const QStringList &)> open,

@@ -4,11 +4,14 @@
 #include "editing/date_time_dialog.h"
 #include "editing/edit_commands.h"
 #include "editing/print_settings_dialog.h"
-#include "editing/selection_commands.h"
 #include "editing/search_commands.h"
+#include "editing/selection_commands.h"
 #include "generators/colour_dialog.h"
+#include "generators/colour_picker_service.h"
 #include "insertion/code_toolbar.h"
 #include "insertion/custom_button_commands.h"
+#include "insertion/custom_buttons_bar.h"
+#include "insertion/keyword_lists.h"
 #include "insertion/objects_panel.h"
 #include "platform/paths.h"
 #include "platform/prompt_service.h"
@@ -16,15 +19,29 @@
 #include "workspace/main_window.h"
 #include "workspace/new_document_commands.h"
 #include "workspace/new_file_dialog.h"
+#include "workspace/tool_band.h"
+#include "workspace/window_services.h"
 #include "workspace/window_state.h"
+
+#include <vector>
 
 namespace kestrava {
 namespace {
 
+// The main window, the services every window is handed, and the windows that are joined to another
+// once both exist.
+struct Composition
+{
+    TForm1 &main;
+    WindowServices services;
+    CustomButtonCommands *customButtons = nullptr;
+    CodeToolbar *codeToolbar = nullptr;
+};
+
 struct WindowStep
 {
     const char *name;
-    void (*create)(TForm1 &main);
+    void (*create)(Composition &made);
     // Whether preparing it measures text, which needs the fonts (the objects panel's page joins the
     // side panel, which lays it out; the code toolbar sizes its tabs and buttons). The others are
     // prepared first, while the fonts may still be loading.
@@ -36,66 +53,112 @@ struct WindowStep
 // itself is made the first time it is needed (see OnFirstUse), and kept from then on.
 constexpr WindowStep kWindows[] = {
     {"TForm2",
-     [](TForm1 &main) {
-         main.setAboutBox(
-             [&main] { return main.state().adopt(new TForm2(paths::settingsFile(), main.context().dataDir, &main)); });
+     [](Composition &made) {
+         TForm1 &main = made.main;
+         main.setAboutBox([&main] {
+             return main.state().adopt(new TForm2(paths::settingsFile(), main.context().dataDir, &main));
+         });
      }},
-    {"TForm18", [](TForm1 &main) { new PrintCommands(main); }},
+    {"TForm18", [](Composition &made) { new PrintCommands(made.services); }},
     // The go-to-line, search and replace dialogs TForm19, TForm21 and TForm23, with their commands and
     // the selection commands beside them.
     {"TForm19",
-     [](TForm1 &main) {
-         new SearchCommands(main);
-         new SelectionCommands(main);
+     [](Composition &made) {
+         new SearchCommands(made.services);
+         new SelectionCommands(made.services);
      }},
-    // The custom buttons' dialogs TForm25 and TForm26, with the bar of the "Personnalisation" page.
-    {"TForm25", [](TForm1 &main) { new CustomButtonCommands(main); }},
-    // The user list editor, with the "Objets" page that opens it.
-    {"TForm30", [](TForm1 &main) { new ObjectsPanel(main.context(), main); }, true},
+    // The custom buttons' dialogs TForm25 and TForm26, with the bar of the "Personnalisation" page;
+    // the buttons are read in the main window's start-up sequence.
+    {"TForm25",
+     [](Composition &made) {
+         auto *buttons = new CustomButtonCommands(made.services);
+         made.customButtons = buttons;
+         made.main.addStartUpStep([buttons] { buttons->loadButtons(); });
+     }},
+    // The user list editor, with the "Objets" page that opens it; the PHP functions behind the
+    // completion are sorted when a PHP document first asks for them.
+    {"TForm30",
+     [](Composition &made) {
+         new ObjectsPanel(made.services, *made.main.menu, *made.main.Phpinfo);
+         made.main.language().setPhpFunctionSource(&keywords::phpFunctions);
+     },
+     true},
     {"TForm32",
-     [](TForm1 &main) {
-         new NewDocumentCommands(main.context(), main.files(), main.commands(), main,
+     [](Composition &made) {
+         TForm1 &main = made.main;
+         new NewDocumentCommands(made.services, main.files(),
                                  [&main] { return main.state().adopt(new TForm32(main.context(), &main)); });
      }},
     {"TForm33",
-     [](TForm1 &main) {
+     [](Composition &made) {
+         TForm1 &main = made.main;
          main.setDocumentList(
              [&main] { return main.state().adopt(new TForm33(main.documents(), main.closing(), &main)); });
      }},
     // The date and time dialog, with the editing commands that show it and the clipboard history.
-    {"TForm34", [](TForm1 &main) { new EditCommands(main, [&main] { return main.state().adopt(new TForm34(&main)); }); }},
-    // The colour picker, with the code toolbar that uses it; the toolbar's start-up step runs here.
+    {"TForm34",
+     [](Composition &made) {
+         TForm1 &main = made.main;
+         new EditCommands(made.services, [&main] { return main.state().adopt(new TForm34(&main)); });
+     }},
+    // The colour picker is a service made with the composition; here comes the code toolbar that offers
+    // it, and the toolbar's start-up step.
     {"TForm39",
-     [](TForm1 &main) {
-         auto *toolbar = new CodeToolbar(main.context(), main);
-         toolbar->setColourDialog([&main] {
-             auto *colours = new TForm39(&main);
-             colours->setSystemChooser([&main](QWidget *parent, const QColor &initial) {
-                 return main.context().prompts.colour(parent, initial);
-             });
-             return main.state().adopt(colours);
-         });
+     [](Composition &made) {
+         auto *toolbar = new CodeToolbar(made.services, *made.main.control, *made.main.p);
+         made.codeToolbar = toolbar;
          toolbar->startUp();
      },
      true},
 };
 
+ColourPickerService &makeColourPicker(TForm1 &main)
+{
+    return *new ColourPickerService(
+        main.context().prompts,
+        [&main] {
+            auto *colours = new TForm39(&main);
+            colours->setSystemChooser([&main](QWidget *parent, const QColor &initial) {
+                return main.context().prompts.colour(parent, initial);
+            });
+            return main.state().adopt(colours);
+        },
+        &main);
+}
+
+// The windows that work together, once both exist: the custom buttons on their page.
+void join(const Composition &made)
+{
+    if (made.customButtons && made.codeToolbar)
+        made.codeToolbar->placeFirst(QStringLiteral("Personnalisation"), made.customButtons->bar());
+}
+
 } // namespace
 
-void createWindows(TForm1 &main, const std::function<void()> &step, const std::function<void()> &beforeText)
+void createWindows(TForm1 &main, const std::function<void()> &step, const std::function<void()> &beforeText,
+                   CreationOrder order)
 {
+    Composition made{main,
+                     WindowServices{main.context(), main, main.documents(), main.commands(), main.language(),
+                                    main.state(), makeColourPicker(main)}};
+    std::vector<const WindowStep *> windows;
+    for (const WindowStep &window : kWindows)
+        windows.push_back(&window);
+    if (order == CreationOrder::Reversed)
+        std::reverse(windows.begin(), windows.end());
     // The windows that measure no text first, then the others, each group in creation order.
     for (const bool measuresText : {false, true}) {
         if (measuresText && beforeText)
             beforeText();
-        for (const WindowStep &window : kWindows) {
-            if (window.measuresText != measuresText)
+        for (const WindowStep *window : windows) {
+            if (window->measuresText != measuresText)
                 continue;
-            window.create(main);
+            window->create(made);
             if (step)
                 step();
         }
     }
+    join(made);
 }
 
 int windowCount()

@@ -1,15 +1,15 @@
 #include "editing/edit_commands.h"
 
 #include "editing/date_time_dialog.h"
-#include "insertion/code_toolbar.h"
-#include "insertion/snippet_insertion.h"
+#include "editing/editor_menu_rules.h"
+#include "frame/snippet_insertion.h"
 #include "platform/editor.h"
 #include "platform/exporters.h"
 #include "platform/text_file.h"
 #include "platform/prompt_service.h"
-#include "workspace/command_set.h"
+#include "frame/command_set.h"
 #include "workspace/document_slots.h"
-#include "workspace/main_window.h"
+#include "workspace/window_services.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -34,11 +34,11 @@ QString clipboardText()
 
 } // namespace
 
-EditCommands::EditCommands(TForm1 &window, std::function<TForm34 *()> makeDateDialog)
-    : QObject(&window), m_window(window), m_dateDialog(std::move(makeDateDialog))
+EditCommands::EditCommands(const WindowServices &services, std::function<TForm34 *()> makeDateDialog)
+    : QObject(&services.window), m_services(services), m_dateDialog(std::move(makeDateDialog))
 {
     setObjectName(QStringLiteral("editCommands"));
-    prp = new QListWidget(&window);
+    prp = new QListWidget(&services.window);
     prp->setObjectName(QStringLiteral("prp"));
     prp->setUniformItemSizes(true);
     prp->hide();
@@ -46,7 +46,7 @@ EditCommands::EditCommands(TForm1 &window, std::function<TForm34 *()> makeDateDi
     connect(prp, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) { insertRow(prp->row(item)); });
     rebuildList();
 
-    CommandSet &commands = window.commands();
+    CommandSet &commands = services.commands;
     const std::pair<const char *, void (EditCommands::*)()> handlers[] = {
         {"Couper1", &EditCommands::Couper1Click},     {"Copier1", &EditCommands::Copier1Click},
         {"Coller1", &EditCommands::Coller1Click},     {"Effacer1", &EditCommands::Supprimer1Click},
@@ -57,16 +57,17 @@ EditCommands::EditCommands(TForm1 &window, std::function<TForm34 *()> makeDateDi
     for (const auto &[name, handler] : handlers)
         commands.bind(QLatin1String(name), [this, handler = handler] { (this->*handler)(); });
     connect(commands.menu(QStringLiteral("Edition1")), &QMenu::aboutToShow, this, &EditCommands::Edition1Click);
+    connect(commands.menu(QStringLiteral("PopupMenu1")), &QMenu::aboutToShow, this, &EditCommands::PopupMenu1Popup);
 }
 
 Editor *EditCommands::editor() const
 {
-    return m_window.documents().activeEditor();
+    return m_services.documents.activeEditor();
 }
 
 QToolButton *EditCommands::historyButton() const
 {
-    return m_window.findChild<QToolButton *>(QStringLiteral("SpeedButton133"));
+    return qobject_cast<QToolButton *>(m_services.commands.button(QStringLiteral("SpeedButton133")));
 }
 
 void EditCommands::Couper1Click()
@@ -112,13 +113,19 @@ void EditCommands::Toutslectionner1Click()
 
 void EditCommands::Edition1Click()
 {
+    refreshEnabling(QStringLiteral("Edition1"));
+}
+
+void EditCommands::PopupMenu1Popup()
+{
+    refreshEnabling(QStringLiteral("PopupMenu1"));
+}
+
+void EditCommands::refreshEnabling(const QString &menu)
+{
     Editor *target = editor();
     const bool selection = target && target->hasSelectedText();
-    const bool pasteable = !clipboardText().isEmpty();
-    for (QAction *item : m_window.commands().menu(QStringLiteral("Edition1"))->actions()) {
-        if (const std::optional<bool> enable = editormenu::enabled(item->text(), selection, pasteable))
-            item->setEnabled(*enable);
-    }
+    editormenu::apply(*m_services.commands.menu(menu), selection, !clipboardText().isEmpty());
 }
 
 void EditCommands::addToHistory(const QString &text)
@@ -136,7 +143,7 @@ void EditCommands::rebuildList()
 void EditCommands::SpeedButton133Click()
 {
     addToHistory(clipboardText());
-    QAction *command = m_window.action("SpeedButton133");
+    QAction *command = m_services.commands.action(QStringLiteral("SpeedButton133"));
     command->setChecked(true);
     // Only the filled entries are listed while the list is open.
     for (int row = prp->count() - 1; row >= 0; --row) {
@@ -147,7 +154,7 @@ void EditCommands::SpeedButton133Click()
     QPoint at(0, 0);
     int below = 0;
     if (QToolButton *button = historyButton()) {
-        at = button->mapTo(&m_window, QPoint(0, 0));
+        at = button->mapTo(&m_services.window, QPoint(0, 0));
         below = button->height();
     }
     prp->setGeometry(std::max(0, at.x() - 15), at.y() + below, kListWidth, kRowHeight * prp->count());
@@ -167,7 +174,7 @@ void EditCommands::insertRow(int row)
 void EditCommands::closeList()
 {
     prp->hide();
-    m_window.action("SpeedButton133")->setChecked(false);
+    m_services.commands.action(QStringLiteral("SpeedButton133"))->setChecked(false);
     rebuildList();
     if (Editor *target = editor())
         target->setFocus();
@@ -207,7 +214,7 @@ void EditCommands::Date1Click()
     if (!dialog)
         return;
     dialog->prepare();
-    if (m_window.context().prompts.runDialog(dialog) == QDialog::Accepted && !dialog->chosenText().isEmpty()
+    if (m_services.context.prompts.runDialog(dialog) == QDialog::Accepted && !dialog->chosenText().isEmpty()
         && editor())
         snippets::append(editor(), dialog->chosenText());
 }
@@ -231,7 +238,7 @@ void EditCommands::exportAs(const QString &filter, const QString &suffix, bool h
     request.title = QStringLiteral("Exporter");
     request.filters = QStringList{filter};
     request.defaultSuffix = suffix;
-    const FileAnswer answer = m_window.context().prompts.saveFile(&m_window, request);
+    const FileAnswer answer = m_services.context.prompts.saveFile(&m_services.window, request);
     if (!answer.accepted || answer.files.isEmpty())
         return;
     const QList<exporters::StyledRun> runs = exporters::styledRuns(source);
@@ -239,7 +246,7 @@ void EditCommands::exportAs(const QString &filter, const QString &suffix, bool h
     QString error;
     // The standard error display: the system's own reason, the document untouched.
     if (!writeFileAtomically(answer.files.first(), bytes, &error))
-        m_window.context().prompts.message(&m_window, QStringLiteral("Kestrava"), error, MessageIcon::Error, Button::Ok);
+        m_services.context.prompts.message(&m_services.window, QStringLiteral("Kestrava"), error, MessageIcon::Error, Button::Ok);
 }
 
 } // namespace kestrava

@@ -1,20 +1,21 @@
 #pragma once
 // The general editing commands of the main window: cut, copy, paste, delete and select all with the
-// "&Edition" menu's enabling rule, the clipboard history and its list `prp`, "&Date/Heure..." and
-// the export of the active document as HTML or RTF.
+// enabling rule of "&Edition" and of the editor pop-up menu, the clipboard history and its list `prp`,
+// "&Date/Heure..." and the export of the active document as HTML or RTF.
 
 #include "editing/clipboard_history.h"
-#include "workspace/on_first_use.h"
+#include "frame/on_first_use.h"
 
 #include <QObject>
 
 class QListWidget;
 class QToolButton;
 
+#include "workspace/window_services.h"
+
 namespace kestrava {
 
 class Editor;
-class TForm1;
 class TForm34;
 
 class EditCommands : public QObject
@@ -22,7 +23,7 @@ class EditCommands : public QObject
     Q_OBJECT
 public:
     // The date and time dialog is made by `makeDateDialog` the first time "&Date/Heure..." runs.
-    EditCommands(TForm1 &window, std::function<TForm34 *()> makeDateDialog);
+    EditCommands(const WindowServices &services, std::function<TForm34 *()> makeDateDialog);
 
     const ClipboardHistory &history() const { return m_history; }
     // The date and time dialog, made now if it does not exist yet.
@@ -36,6 +37,7 @@ public:
     void Supprimer1Click();
     void Toutslectionner1Click();
     void Edition1Click();
+    void PopupMenu1Popup();
     void SpeedButton133Click();
     void Date1Click();
     void Html2Click();
@@ -46,6 +48,8 @@ protected:
 
 private:
     Editor *editor() const;
+    // Applies the editor menus' enabling rule to the menu with this objectName.
+    void refreshEnabling(const QString &menu);
     void addToHistory(const QString &text);
     void rebuildList();
     void insertRow(int row);
@@ -53,7 +57,7 @@ private:
     QToolButton *historyButton() const;
     void exportAs(const QString &filter, const QString &suffix, bool html);
 
-    TForm1 &m_window;
+    WindowServices m_services;
     OnFirstUse<TForm34> m_dateDialog;
     ClipboardHistory m_history;
 };

@@ -1,15 +1,14 @@
 // TForm18, the print settings dialog.
 #include "editing/print_settings_dialog.h"
 
-#include "generators/colour_dialog.h"
-#include "insertion/code_toolbar.h"
+#include "frame/colour_picker.h"
 #include "platform/editor.h"
 #include "platform/printing.h"
 #include "platform/prompt_service.h"
-#include "workspace/command_set.h"
+#include "frame/command_set.h"
 #include "workspace/document_slots.h"
-#include "workspace/main_window.h"
-#include "workspace/window_state.h"
+#include "workspace/window_services.h"
+#include "frame/menu_styler.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -55,8 +54,8 @@ QToolButton *flat(const char *name, const QString &face, const QString &hint, bo
 
 } // namespace
 
-TForm18::TForm18(TForm1 &window)
-    : QDialog(&window, Qt::Tool), m_window(window), m_printing(std::make_unique<DialogPrinting>())
+TForm18::TForm18(const WindowServices &services)
+    : QDialog(&services.window, Qt::Tool), m_services(services), m_printing(std::make_unique<DialogPrinting>())
 {
     setObjectName(QStringLiteral("Form18"));
     setWindowTitle(QStringLiteral("Paramètres d'impression"));
@@ -165,14 +164,14 @@ void TForm18::setPrintService(std::unique_ptr<PrintService> printing)
 
 void TForm18::loadDocument()
 {
-    Editor *editor = m_window.documents().activeEditor();
+    Editor *editor = m_services.documents.activeEditor();
     apercu->setPlainText(editor ? editor->text() : QString());
 }
 
 void TForm18::Imprimer1Click()
 {
     loadDocument();
-    m_window.context().prompts.runDialog(this);
+    m_services.context.prompts.runDialog(this);
 }
 
 void TForm18::nfonClick()
@@ -216,11 +215,10 @@ void TForm18::tailClick()
 
 void TForm18::SpeedButton3Click()
 {
-    auto *toolbar = m_window.findChild<CodeToolbar *>(QStringLiteral("codeToolbar"));
-    TForm39 *colours = toolbar ? toolbar->colourDialog() : nullptr;
-    if (!colours || m_window.context().prompts.runDialog(colours) != QDialog::Accepted)
+    const std::optional<QString> code = m_services.colours.choose();
+    if (!code)
         return;
-    const QColor chosen(colours->affiche->text());
+    const QColor chosen(*code);
     if (!chosen.isValid())
         return;
     QTextCharFormat format;
@@ -230,7 +228,7 @@ void TForm18::SpeedButton3Click()
 
 void TForm18::SpeedButton1Click()
 {
-    m_printing->print(this, *apercu->document(), m_window.windowTitle());
+    m_printing->print(this, *apercu->document(), m_services.window.windowTitle());
 }
 
 void TForm18::showSelectionStyle()
@@ -249,12 +247,12 @@ void TForm18::keyReleaseEvent(QKeyEvent *event)
     QDialog::keyReleaseEvent(event);
 }
 
-PrintCommands::PrintCommands(TForm1 &window)
-    : QObject(&window), m_dialog([&window] { return window.state().adopt(new TForm18(window)); })
+PrintCommands::PrintCommands(const WindowServices &services)
+    : QObject(&services.window), m_dialog([services] { return services.menus.adopt(new TForm18(services)); })
 {
     setObjectName(QStringLiteral("printCommands"));
-    window.commands().bind(QStringLiteral("Imprimer1"), [this] { dialog()->Imprimer1Click(); });
-    window.commands().bind(QStringLiteral("Imprimer2"), [this] { dialog()->Imprimer1Click(); });
+    services.commands.bind(QStringLiteral("Imprimer1"), [this] { dialog()->Imprimer1Click(); });
+    services.commands.bind(QStringLiteral("Imprimer2"), [this] { dialog()->Imprimer1Click(); });
 }
 
 } // namespace kestrava

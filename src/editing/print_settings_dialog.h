@@ -3,7 +3,7 @@
 // size, strike-out, underline and colours the user sets before printing it. The document itself is
 // never changed.
 
-#include "workspace/on_first_use.h"
+#include "frame/on_first_use.h"
 
 #include <QDialog>
 #include <memory>
@@ -15,16 +15,17 @@ class QPushButton;
 class QTextEdit;
 class QToolButton;
 
+#include "workspace/window_services.h"
+
 namespace kestrava {
 
 class PrintService;
-class TForm1;
 
 class TForm18 : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TForm18(TForm1 &window);
+    explicit TForm18(const WindowServices &services);
     ~TForm18() override;
 
     // The printer used by "Imprimer..." and "Configuration" (the desktop's dialogs by default).
@@ -62,7 +63,7 @@ protected:
 private:
     void showSelectionStyle();
 
-    TForm1 &m_window;
+    WindowServices m_services;
     std::unique_ptr<PrintService> m_printing;
 };
 
@@ -73,7 +74,7 @@ class PrintCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit PrintCommands(TForm1 &window);
+    explicit PrintCommands(const WindowServices &services);
 
     // The print settings dialog, made now if it does not exist yet.
     TForm18 *dialog() { return m_dialog.get(); }

@@ -6,10 +6,10 @@
 #include "editing/search_dialog.h"
 #include "platform/editor.h"
 #include "platform/prompt_service.h"
-#include "workspace/command_set.h"
+#include "frame/command_set.h"
 #include "workspace/document_slots.h"
-#include "workspace/main_window.h"
-#include "workspace/window_state.h"
+#include "workspace/window_services.h"
+#include "frame/menu_styler.h"
 
 namespace kestrava {
 namespace {
@@ -46,14 +46,14 @@ void moveStartPoint(Editor *editor, const search::Options &options)
 
 } // namespace
 
-SearchCommands::SearchCommands(TForm1 &window) : QObject(&window), m_window(window)
+SearchCommands::SearchCommands(const WindowServices &services) : QObject(&services.window), m_services(services)
 {
     setObjectName(QStringLiteral("searchCommands"));
-    m_line = OnFirstUse<TForm19>([&window] { return window.state().adopt(new TForm19(&window)); });
+    m_line = OnFirstUse<TForm19>([services] { return services.menus.adopt(new TForm19(&services.window)); });
     m_search = OnFirstUse<TForm21>(
-        [&window] { return window.state().adopt(new TForm21(window.context().prompts, &window)); });
-    m_replace = OnFirstUse<TForm23>([&window] { return window.state().adopt(new TForm23(&window)); });
-    CommandSet &commands = window.commands();
+        [services] { return services.menus.adopt(new TForm21(services.context.prompts, &services.window)); });
+    m_replace = OnFirstUse<TForm23>([services] { return services.menus.adopt(new TForm23(&services.window)); });
+    CommandSet &commands = services.commands;
     commands.bind(QStringLiteral("Chercher1"), [this] { Chercher1Click(); });
     commands.bind(QStringLiteral("SpeedButton84"), [this] { Chercher1Click(); });
     commands.bind(QStringLiteral("Remplacer1"), [this] { Remplacer1Click(); });
@@ -67,7 +67,7 @@ bool SearchCommands::reportBadPattern(const QString &title, const QString &patte
     const QString error = search::patternError(pattern, options);
     if (error.isEmpty())
         return false;
-    m_window.context().prompts.message(&m_window, title, error, MessageIcon::Error, Button::Ok);
+    m_services.context.prompts.message(&m_services.window, title, error, MessageIcon::Error, Button::Ok);
     return true;
 }
 
@@ -111,12 +111,12 @@ void SearchCommands::replaceAll(
 
 void SearchCommands::Chercher1Click()
 {
-    Editor *editor = m_window.documents().activeEditor();
+    Editor *editor = m_services.documents.activeEditor();
     if (!editor)
         return;
     TForm21 *dialog = searchDialog();
     dialog->prepare(editor->selectedText());
-    if (m_window.context().prompts.runDialog(dialog) != QDialog::Accepted)
+    if (m_services.context.prompts.runDialog(dialog) != QDialog::Accepted)
         return;
     editor->setFocus();
     const search::Options options = dialog->options();
@@ -126,19 +126,19 @@ void SearchCommands::Chercher1Click()
     if (reportBadPattern(QStringLiteral("Rechercher"), pattern, options))
         return;
     if (!findIn(editor, pattern, {}, options))
-        m_window.context().prompts.message(&m_window, kResultTitle,
+        m_services.context.prompts.message(&m_services.window, kResultTitle,
             QStringLiteral("La zone de texte a été entièrement parcourue"), MessageIcon::Information, Button::Ok);
     editor->setFocus();
 }
 
 void SearchCommands::Remplacer1Click()
 {
-    Editor *editor = m_window.documents().activeEditor();
+    Editor *editor = m_services.documents.activeEditor();
     if (!editor)
         return;
     TForm23 *dialog = replaceDialog();
     dialog->prepare(editor->selectedText());
-    if (m_window.context().prompts.runDialog(dialog) != QDialog::Accepted)
+    if (m_services.context.prompts.runDialog(dialog) != QDialog::Accepted)
         return;
     const search::Options options = dialog->options();
     const QString pattern = dialog->text();
@@ -159,7 +159,7 @@ void SearchCommands::Remplacer1Click()
 
 void SearchCommands::Suivant1Click()
 {
-    Editor *editor = m_window.documents().activeEditor();
+    Editor *editor = m_services.documents.activeEditor();
     if (!editor)
         return;
     // Nothing was searched for while the search dialog has never been made.
@@ -171,19 +171,19 @@ void SearchCommands::Suivant1Click()
     }
     // Always plain, case ignored, forward from the caret: the dialog's options are not used.
     if (!findIn(editor, pattern, {}, search::Options {}))
-        m_window.context().prompts.message(&m_window, kResultTitle,
+        m_services.context.prompts.message(&m_services.window, kResultTitle,
             QStringLiteral("La zone de texte a été entierement parcouru"), MessageIcon::Information, Button::Ok);
     editor->setFocus();
 }
 
 void SearchCommands::Ligne1Click()
 {
-    Editor *editor = m_window.documents().activeEditor();
+    Editor *editor = m_services.documents.activeEditor();
     if (!editor)
         return;
     TForm19 *dialog = lineDialog();
     dialog->prepare(editor->lines());
-    if (m_window.context().prompts.runDialog(dialog) != QDialog::Accepted)
+    if (m_services.context.prompts.runDialog(dialog) != QDialog::Accepted)
         return;
     const long line = dialog->line() - 1;
     const long column = editor->caretColumn() - 1;

@@ -4,14 +4,15 @@
 // window by the objectName "searchCommands". Each dialog is made the first time its command runs.
 
 #include "editing/text_search.h"
-#include "workspace/on_first_use.h"
+#include "frame/on_first_use.h"
 
 #include <QObject>
+
+#include "workspace/window_services.h"
 
 namespace kestrava {
 
 class Editor;
-class TForm1;
 class TForm19;
 class TForm21;
 class TForm23;
@@ -20,7 +21,7 @@ class SearchCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit SearchCommands(TForm1 &window);
+    explicit SearchCommands(const WindowServices &services);
 
     // The dialogs, each made now if it does not exist yet.
     TForm19 *lineDialog() { return m_line.get(); }
@@ -38,7 +39,7 @@ private:
         Editor *editor, const QString &pattern, const QString &replacement, const search::Options &options);
     void replaceAll(Editor *editor, const QString &pattern, const QString &replacement, const search::Options &options);
 
-    TForm1 &m_window;
+    WindowServices m_services;
     OnFirstUse<TForm19> m_line;
     OnFirstUse<TForm21> m_search;
     OnFirstUse<TForm23> m_replace;

@@ -4,10 +4,10 @@
 #include "editing/document_text.h"
 #include "platform/editor.h"
 #include "platform/prompt_service.h"
-#include "workspace/command_set.h"
+#include "frame/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/language_support.h"
-#include "workspace/main_window.h"
+#include "workspace/window_services.h"
 
 #include <QAction>
 #include <QMenu>
@@ -16,34 +16,79 @@ namespace kestrava {
 
 using transforms::ListKind;
 
-SelectionCommands::SelectionCommands(TForm1 &window) : QObject(&window), m_window(window)
+namespace {
+
+// What a selection command does; `list` and `character` say with what, for the operations that take one.
+enum class Operation {
+    UpperCase,
+    LowerCase,
+    SortedList,
+    UnsortedList,
+    LineBreaks,
+    AddBackslash,
+    RemoveBackslash,
+    Indent,
+    CorrectSpelling,
+    ReplaceSpecialCharacters,
+};
+
+struct CommandRow
+{
+    const char *name; // the command's objectName
+    Operation operation;
+    ListKind list = ListKind::Bullets;
+    char character = 0;
+};
+
+constexpr CommandRow kCommands[] = {
+    { "Majuscule1", Operation::UpperCase },
+    { "Minuscule1", Operation::LowerCase },
+    { "Trie1", Operation::SortedList, ListKind::Bullets },
+    { "Nontrie1", Operation::UnsortedList, ListKind::Bullets },
+    { "Trie2", Operation::SortedList, ListKind::Numbered },
+    { "Nontrie2", Operation::UnsortedList, ListKind::Numbered },
+    { "Trie5", Operation::SortedList, ListKind::Table },
+    { "Nontrie5", Operation::UnsortedList, ListKind::Table },
+    { "devant1", Operation::AddBackslash, {}, '"' },
+    { "devant3", Operation::AddBackslash, {}, '\'' },
+    { "devant5", Operation::AddBackslash, {}, '\\' },
+    { "devant7", Operation::AddBackslash, {}, '$' },
+    { "devant9", Operation::RemoveBackslash, {}, '"' },
+    { "devant13", Operation::RemoveBackslash, {}, '\'' },
+    { "devant14", Operation::RemoveBackslash, {}, '\\' },
+    { "devant15", Operation::RemoveBackslash, {}, '$' },
+    { "Ajouterdessautsdeligne1", Operation::LineBreaks },
+    { "Indenterlebloc1", Operation::Indent },
+    { "Correctionorthographique1", Operation::CorrectSpelling },
+    { "Remplacerlescaracteresspeciaux1", Operation::ReplaceSpecialCharacters },
+};
+
+// Runs the row's operation on `commands`.
+void run(SelectionCommands &commands, const CommandRow &row)
+{
+    switch (row.operation) {
+    case Operation::UpperCase: return commands.Majuscule1Click();
+    case Operation::LowerCase: return commands.Minuscule1Click();
+    case Operation::SortedList: return commands.convertToList(row.list, true);
+    case Operation::UnsortedList: return commands.convertToList(row.list, false);
+    case Operation::LineBreaks: return commands.Ajouterdessautsdeligne1Click();
+    case Operation::AddBackslash: return commands.addBackslash(row.character);
+    case Operation::RemoveBackslash: return commands.removeBackslash(row.character);
+    case Operation::Indent: return commands.Indenterlebloc1Click();
+    case Operation::CorrectSpelling: return commands.Correctionorthographique1Click();
+    case Operation::ReplaceSpecialCharacters: return commands.Remplacerlescaracteresspeciaux1Click();
+    }
+}
+
+} // namespace
+
+SelectionCommands::SelectionCommands(const WindowServices &services) : QObject(&services.window), m_services(services)
 {
     setObjectName(QStringLiteral("selectionCommands"));
-    installCorrectionLists(window.language().correctionFolder());
-    CommandSet &commands = window.commands();
-    const auto bind = [&commands](const char *name, const std::function<void()> &handler) {
-        commands.bind(QLatin1String(name), handler);
-    };
-    bind("Majuscule1", [this] { Majuscule1Click(); });
-    bind("Minuscule1", [this] { Minuscule1Click(); });
-    bind("Trie1", [this] { convertToList(ListKind::Bullets, true); });
-    bind("Nontrie1", [this] { convertToList(ListKind::Bullets, false); });
-    bind("Trie2", [this] { convertToList(ListKind::Numbered, true); });
-    bind("Nontrie2", [this] { convertToList(ListKind::Numbered, false); });
-    bind("Trie5", [this] { convertToList(ListKind::Table, true); });
-    bind("Nontrie5", [this] { convertToList(ListKind::Table, false); });
-    bind("devant1", [this] { addBackslash('"'); });
-    bind("devant3", [this] { addBackslash('\''); });
-    bind("devant5", [this] { addBackslash('\\'); });
-    bind("devant7", [this] { addBackslash('$'); });
-    bind("devant9", [this] { removeBackslash('"'); });
-    bind("devant13", [this] { removeBackslash('\''); });
-    bind("devant14", [this] { removeBackslash('\\'); });
-    bind("devant15", [this] { removeBackslash('$'); });
-    bind("Ajouterdessautsdeligne1", [this] { Ajouterdessautsdeligne1Click(); });
-    bind("Indenterlebloc1", [this] { Indenterlebloc1Click(); });
-    bind("Correctionorthographique1", [this] { Correctionorthographique1Click(); });
-    bind("Remplacerlescaracteresspeciaux1", [this] { Remplacerlescaracteresspeciaux1Click(); });
+    installCorrectionLists(services.language.correctionFolder());
+    CommandSet &commands = services.commands;
+    for (const CommandRow &row : kCommands)
+        commands.bind(QLatin1String(row.name), [this, &row] { run(*this, row); });
     for (const char *name : { "Edition1", "PopupMenu1" })
         if (QMenu *menu = commands.menu(QLatin1String(name)))
             connect(menu, &QMenu::aboutToShow, this, &SelectionCommands::refreshEnabling);
@@ -51,16 +96,16 @@ SelectionCommands::SelectionCommands(TForm1 &window) : QObject(&window), m_windo
 
 void SelectionCommands::refreshEnabling()
 {
-    Editor *editor = m_window.documents().activeEditor();
+    Editor *editor = m_services.documents.activeEditor();
     const bool selected = editor && editor->hasSelectedText();
     for (const char *name : { "Slection1", "Slection2" })
-        if (QMenu *menu = m_window.commands().menu(QLatin1String(name)))
+        if (QMenu *menu = m_services.commands.menu(QLatin1String(name)))
             menu->menuAction()->setEnabled(selected);
 }
 
 void SelectionCommands::rewrite(QByteArrayView text)
 {
-    Editor *editor = m_window.documents().activeEditor();
+    Editor *editor = m_services.documents.activeEditor();
     // An empty selection written back is no change at all.
     if (editor && editor->hasSelectedText())
         editor->replaceSelectionUtf8(text);
@@ -68,7 +113,7 @@ void SelectionCommands::rewrite(QByteArrayView text)
 
 void SelectionCommands::deleteThenInsert(QByteArrayView text)
 {
-    Editor *editor = m_window.documents().activeEditor();
+    Editor *editor = m_services.documents.activeEditor();
     editor->beginUndoAction();
     editor->replaceRange(editor->SendScintilla(QsciScintilla::SCI_GETSELECTIONSTART),
         editor->SendScintilla(QsciScintilla::SCI_GETSELECTIONEND), {});
@@ -87,19 +132,19 @@ QByteArray lineEndingOf(const Editor *editor)
 
 void SelectionCommands::Majuscule1Click()
 {
-    if (Editor *editor = m_window.documents().activeEditor())
+    if (Editor *editor = m_services.documents.activeEditor())
         rewrite(transforms::toUpper(editor->selectedView()));
 }
 
 void SelectionCommands::Minuscule1Click()
 {
-    if (Editor *editor = m_window.documents().activeEditor())
+    if (Editor *editor = m_services.documents.activeEditor())
         rewrite(transforms::toLower(editor->selectedView()));
 }
 
 void SelectionCommands::convertToList(ListKind kind, bool sorted)
 {
-    Editor *editor = m_window.documents().activeEditor();
+    Editor *editor = m_services.documents.activeEditor();
     if (!editor)
         return;
     if (const auto text = transforms::toList(editor->selectedView(), kind, sorted, lineEndingOf(editor)))
@@ -108,7 +153,7 @@ void SelectionCommands::convertToList(ListKind kind, bool sorted)
 
 void SelectionCommands::Ajouterdessautsdeligne1Click()
 {
-    Editor *editor = m_window.documents().activeEditor();
+    Editor *editor = m_services.documents.activeEditor();
     if (!editor)
         return;
     if (const auto text = transforms::addLineBreaks(editor->selectedView(), lineEndingOf(editor)))
@@ -117,7 +162,7 @@ void SelectionCommands::Ajouterdessautsdeligne1Click()
 
 void SelectionCommands::addBackslash(char character)
 {
-    Editor *editor = m_window.documents().activeEditor();
+    Editor *editor = m_services.documents.activeEditor();
     if (!editor)
         return;
     if (const auto text = transforms::addBackslash(editor->selectedView(), character))
@@ -126,7 +171,7 @@ void SelectionCommands::addBackslash(char character)
 
 void SelectionCommands::removeBackslash(char character)
 {
-    Editor *editor = m_window.documents().activeEditor();
+    Editor *editor = m_services.documents.activeEditor();
     if (!editor)
         return;
     const QByteArrayView selection = editor->selectedView();
@@ -137,13 +182,13 @@ void SelectionCommands::removeBackslash(char character)
 
 void SelectionCommands::Indenterlebloc1Click()
 {
-    if (Editor *editor = m_window.documents().activeEditor())
+    if (Editor *editor = m_services.documents.activeEditor())
         rewrite(transforms::indent(editor->selectedView(), lineEndingOf(editor)));
 }
 
 void SelectionCommands::correctAll(const QString &file, transforms::CorrectionMatch match)
 {
-    LanguageSupport &language = m_window.language();
+    LanguageSupport &language = m_services.language;
     installCorrectionLists(language.correctionFolder());
     AutoCorrect &correction = language.correction();
     // A missing file keeps the list already in force.
@@ -163,20 +208,20 @@ void SelectionCommands::correctAll(const QString &file, transforms::CorrectionMa
         }
     }
     // The document's own mode sets its list (and the attached editor) up again.
-    m_window.detectLanguageMode();
+    m_services.language.detectActive();
 }
 
 void SelectionCommands::Correctionorthographique1Click()
 {
     correctAll(kSpellingList, transforms::CorrectionMatch::WholeWords);
-    m_window.context().prompts.message(&m_window, QStringLiteral("Orthographe"),
+    m_services.context.prompts.message(&m_services.window, QStringLiteral("Orthographe"),
         QStringLiteral("Verification orthographique terminé"), MessageIcon::Question, Button::Ok);
 }
 
 void SelectionCommands::Remplacerlescaracteresspeciaux1Click()
 {
     correctAll(kSpecialCharacterList, transforms::CorrectionMatch::Characters);
-    m_window.context().prompts.message(&m_window, QStringLiteral("Caractères spéciaux"),
+    m_services.context.prompts.message(&m_services.window, QStringLiteral("Caractères spéciaux"),
         QStringLiteral("Les caractères spéciaux ont été correctement remplacés"), MessageIcon::Question, Button::Ok);
 }
 

@@ -8,16 +8,17 @@
 
 #include <QObject>
 
+#include "workspace/window_services.h"
+
 namespace kestrava {
 
 class Editor;
-class TForm1;
 
 class SelectionCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit SelectionCommands(TForm1 &window);
+    explicit SelectionCommands(const WindowServices &services);
 
     void Majuscule1Click();
     void Minuscule1Click();
@@ -39,7 +40,7 @@ private:
     void deleteThenInsert(QByteArrayView text);
     void correctAll(const QString &file, transforms::CorrectionMatch match);
 
-    TForm1 &m_window;
+    WindowServices m_services;
 };
 
 } // namespace kestrava

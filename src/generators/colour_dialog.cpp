@@ -2,7 +2,7 @@
 
 #include "generators/colour_dialog.h"
 
-#include "generators/colour_code.h"
+#include "frame/colour_code.h"
 
 #include <QLabel>
 #include <QMenu>

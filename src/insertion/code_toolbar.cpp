@@ -1,27 +1,25 @@
 #include "insertion/code_toolbar.h"
 
-#include "generators/colour_code.h"
-#include "generators/colour_dialog.h"
-#include "insertion/custom_button_commands.h"
-#include "insertion/custom_buttons_bar.h"
-#include "insertion/font_tag.h"
+#include "frame/settings_values.h"
+#include "frame/colour_code.h"
+#include "insertion/entity_picker.h"
+#include "insertion/font_tag_builder.h"
 #include "insertion/page_order.h"
-#include "insertion/snippet_insertion.h"
+#include "frame/colour_picker.h"
+#include "frame/snippet_insertion.h"
 #include "insertion/snippet_tables.h"
 #include "insertion/strip_scroller.h"
 #include "platform/editor.h"
 #include "platform/prompt_service.h"
-#include "workspace/command_set.h"
+#include "frame/command_set.h"
 #include "workspace/document_slots.h"
-#include "workspace/main_window.h"
+#include "workspace/window_services.h"
 #include "workspace/tool_band.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,23 +32,6 @@
 #include <Qsci/qscicommandset.h>
 
 namespace kestrava {
-namespace editormenu {
-
-std::optional<bool> enabled(const QString &caption, bool selection, bool clipboardText)
-{
-    QString bare = caption;
-    bare.remove(QLatin1Char('&'));
-    for (const char *acting : { "Couper", "Copier", "Supprimer", "Sélection" }) {
-        if (bare == QString::fromUtf8(acting))
-            return selection;
-    }
-    if (bare == QLatin1String("Coller"))
-        return clipboardText;
-    return std::nullopt;
-}
-
-} // namespace editormenu
-
 namespace {
 
 const char *const kPageWord = "pageWord";
@@ -90,6 +71,8 @@ public:
     PageTabs() { setTabBar(new PageTabBar(this)); }
 };
 
+} // namespace
+
 QToolButton *flatButton(const QString &name, const QString &face, const QString &hint, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
@@ -102,20 +85,19 @@ QToolButton *flatButton(const QString &name, const QString &face, const QString 
     return button;
 }
 
-} // namespace
-
-CodeToolbar::CodeToolbar(AppContext &context, TForm1 &window) : QObject(&window), m_context(context), m_window(window)
+CodeToolbar::CodeToolbar(const WindowServices &services, ToolBand &band, QWidget &documentTabs)
+    : QObject(&services.window), m_context(services.context), m_services(services), m_band(band),
+      m_documentTabs(documentTabs)
 {
     setObjectName(QStringLiteral("codeToolbar"));
     buildPages();
     buildMenus();
-    // The custom buttons, made earlier in the start-up, take their place on "Personnalisation".
-    if (auto *custom = window.findChild<CustomButtonCommands *>(QStringLiteral("customButtons"))) {
-        QWidget *perso = strip(QStringLiteral("Personnalisation"));
-        static_cast<QBoxLayout *>(perso->layout())->insertWidget(0, custom->bar());
-        custom->bar()->show();
-    }
-    connect(m_window.PopupMenu1, &QMenu::aboutToShow, this, &CodeToolbar::PopupMenu1Popup);
+}
+
+void CodeToolbar::placeFirst(const QString &word, QWidget *widget)
+{
+    static_cast<QBoxLayout *>(strip(word)->layout())->insertWidget(0, widget);
+    widget->show();
 }
 
 void CodeToolbar::buildPages()
@@ -158,9 +140,8 @@ void CodeToolbar::buildPages()
     connect(pc, &QTabWidget::currentChanged, this, [this](int index) { buildPage(pc->widget(index)); });
     buildPage(pc->currentWidget());
 
-    QToolBar *gene = m_window.control->gene;
-    gene->addWidget(pc);
-    m_window.control->relayout();
+    m_band.gene->addWidget(pc);
+    m_band.relayout();
 }
 
 void CodeToolbar::buildPage(QWidget *page)
@@ -179,15 +160,13 @@ void CodeToolbar::buildPage(QWidget *page)
         QToolButton *button = flatButton(
             QLatin1String(command.name), QString::fromUtf8(command.face), QString::fromUtf8(command.label), panel);
         connect(button, &QToolButton::clicked, this,
-            [this, &command] { snippets::run(command, m_window.documents().activeEditor()); });
+            [this, &command] { snippets::run(command, m_services.documents.activeEditor()); });
         strip->addWidget(button);
     }
-    if (row->content == PageContent::FontBuilder) {
-        buildFontBuilder(panel);
-        fillFontList();
-    } else if (row->content == PageContent::Entities) {
-        buildEntityPicker(panel);
-    }
+    if (row->content == PageContent::FontBuilder)
+        m_fontBuilder = new FontTagBuilder(m_services, panel);
+    else if (row->content == PageContent::Entities)
+        m_entities = new EntityPicker(m_services, panel);
     strip->addStretch(1);
 }
 
@@ -197,78 +176,9 @@ void CodeToolbar::buildAllPages()
         buildPage(pc->widget(i));
 }
 
-void CodeToolbar::buildFontBuilder(QWidget *strip)
-{
-    auto *row = static_cast<QHBoxLayout *>(strip->layout());
-    font = new QComboBox(strip);
-    font->setObjectName(QStringLiteral("font"));
-    font->setEditable(true);
-    font->setInsertPolicy(QComboBox::NoInsert);
-    font->setMinimumContentsLength(18);
-    font->addItem(fonttag::defaultFace());
-    // Choosing a face shows the box itself in that face.
-    connect(font, &QComboBox::textActivated, this, [this](const QString &face) {
-        QFont shown = m_window.font();
-        if (face != fonttag::defaultFace())
-            shown.setFamily(face);
-        font->setFont(shown);
-    });
-
-    style = new QComboBox(strip);
-    style->setObjectName(QStringLiteral("style"));
-    style->setEditable(true);
-    style->setInsertPolicy(QComboBox::NoInsert);
-    style->addItems(fonttag::styles());
-    style->setCurrentText(QStringLiteral("Normal"));
-
-    taillep = new QComboBox(strip);
-    taillep->setObjectName(QStringLiteral("taillep"));
-    taillep->setEditable(true);
-    taillep->setInsertPolicy(QComboBox::NoInsert);
-    taillep->addItems(fonttag::sizes());
-    taillep->setCurrentText(QStringLiteral("Normal"));
-
-    fcouleur = new QLineEdit(strip);
-    fcouleur->setObjectName(QStringLiteral("fcouleur"));
-    makeColourBox(fcouleur);
-    fcouleur->setFixedWidth(fcouleur->fontMetrics().horizontalAdvance(QStringLiteral("#DDDDDD")) + 16);
-
-    SpeedButton147
-        = flatButton(QStringLiteral("SpeedButton147"), QStringLiteral("…"), QStringLiteral("Couleur"), strip);
-    SpeedButton115 = flatButton(
-        QStringLiteral("SpeedButton115"), QStringLiteral("Ok"), QStringLiteral("Inserer la police"), strip);
-    connect(SpeedButton147, &QToolButton::clicked, this, &CodeToolbar::SpeedButton147Click);
-    connect(SpeedButton115, &QToolButton::clicked, this, &CodeToolbar::SpeedButton115Click);
-    for (QWidget *control :
-        std::initializer_list<QWidget *> { font, style, taillep, fcouleur, SpeedButton147, SpeedButton115 })
-        row->addWidget(control);
-}
-
-void CodeToolbar::buildEntityPicker(QWidget *strip)
-{
-    auto *row = static_cast<QHBoxLayout *>(strip->layout());
-    specar = new QComboBox(strip);
-    specar->setObjectName(QStringLiteral("specar"));
-    speccar = new QComboBox(strip);
-    speccar->setObjectName(QStringLiteral("speccar"));
-    speccar->hide();
-    for (const CharacterEntity &entity : snippets::characterEntities()) {
-        specar->addItem(QString::fromUtf8(entity.shown) + QStringLiteral("     ") + QLatin1String(entity.entity));
-        speccar->addItem(QLatin1String(entity.entity));
-    }
-    // No entry is chosen until the user picks one.
-    specar->setCurrentIndex(-1);
-    specar->setMinimumContentsLength(16);
-    SpeedButton37 = flatButton(QStringLiteral("SpeedButton37"), QStringLiteral("Ok"), QString(), strip);
-    connect(SpeedButton37, &QToolButton::clicked, this, &CodeToolbar::SpeedButton37Click);
-    row->addWidget(specar);
-    row->addWidget(speccar);
-    row->addWidget(SpeedButton37);
-}
-
 void CodeToolbar::buildMenus()
 {
-    CommandSet &commands = m_window.commands();
+    CommandSet &commands = m_services.commands;
     QHash<QString, QMenu *> menus;
     const auto menuNamed = [&](const QString &name, const auto &self) -> QMenu * {
         if (QMenu *known = commands.menu(name))
@@ -297,7 +207,7 @@ void CodeToolbar::buildMenus()
         item->setObjectName(QLatin1String(row.command.name));
         const SnippetCommand &command = row.command;
         connect(item, &QAction::triggered, this,
-            [this, &command] { snippets::run(command, m_window.documents().activeEditor()); });
+            [this, &command] { snippets::run(command, m_services.documents.activeEditor()); });
         if (*row.shortcut) {
             item->setShortcut(QKeySequence(QLatin1String(row.shortcut)));
             // These keys act while a document has the focus, before the main menu's. They hang on the
@@ -307,14 +217,14 @@ void CodeToolbar::buildMenus()
             m_shortcuts.append(item);
         }
     }
-    m_window.p->addActions(m_shortcuts);
-    DocumentSlots &documents = m_window.documents();
+    m_documentTabs.addActions(m_shortcuts);
+    DocumentSlots &documents = m_services.documents;
     for (int slot : documents.openSlots())
         freeSnippetKeys(documents.editor(slot));
     connect(&documents, &DocumentSlots::slotCreated, this,
         [this, &documents](int slot) { freeSnippetKeys(documents.editor(slot)); });
 
-    QAction *colours = new QAction(QStringLiteral("C&ouleurs..."), &m_window);
+    QAction *colours = new QAction(QStringLiteral("C&ouleurs..."), &m_services.window);
     colours->setObjectName(QStringLiteral("Couleur1"));
     connect(colours, &QAction::triggered, this, &CodeToolbar::Couleur1Click);
     commands.menu(QStringLiteral("Html1"))->addAction(colours);
@@ -368,7 +278,7 @@ void CodeToolbar::applyPageOrder()
     QStringList numbers;
     for (int n = 1; n <= pageorder::kPages; ++n)
         numbers.append(QString::number(n));
-    const QStringList stored = m_context.settings.subKey(QStringLiteral("Onglet")).read(numbers);
+    const QStringList stored = m_context.settings.subKey(setting::pageOrder).read(numbers);
     QStringList words = pageWords();
     const QStringList order = pageorder::apply(words, stored);
     for (int i = 0; i < order.size(); ++i) {
@@ -382,69 +292,15 @@ void CodeToolbar::applyPageOrder()
 
 void CodeToolbar::showFirstPage()
 {
-    const QString first = m_context.settings.subKey(QStringLiteral("Onglet")).read(QStringLiteral("1"));
+    const QString first = m_context.settings.subKey(setting::pageOrder).read(QStringLiteral("1"));
     if (QWidget *shown = first.isEmpty() ? nullptr : page(first))
         pc->setCurrentWidget(shown);
 }
 
-void CodeToolbar::fillFontList()
-{
-    if (!font)
-        return;
-    QStringList families = QFontDatabase::families();
-    families.removeDuplicates();
-    std::sort(families.begin(), families.end(),
-        [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    font->clear();
-    font->addItem(fonttag::defaultFace());
-    font->addItems(families);
-    font->setCurrentIndex(0);
-}
-
-std::optional<QString> CodeToolbar::chooseColour()
-{
-    TForm39 *colours = colourDialog();
-    if (!colours || m_context.prompts.runDialog(colours) != QDialog::Accepted)
-        return std::nullopt;
-    return colours->affiche->text();
-}
-
 void CodeToolbar::Couleur1Click()
 {
-    if (const std::optional<QString> code = chooseColour())
-        snippets::append(m_window.documents().activeEditor(), *code);
-}
-
-void CodeToolbar::SpeedButton147Click()
-{
-    if (const std::optional<QString> code = chooseColour())
-        fcouleur->setText(*code);
-}
-
-void CodeToolbar::SpeedButton115Click()
-{
-    const std::optional<FontTag> tag
-        = fonttag::build(font->currentText(), style->currentText(), taillep->currentText(), fcouleur->text());
-    if (tag)
-        snippets::wrap(m_window.documents().activeEditor(), tag->opening, tag->closing);
-}
-
-void CodeToolbar::SpeedButton37Click()
-{
-    const int chosen = specar->currentIndex();
-    if (chosen >= 0)
-        snippets::append(m_window.documents().activeEditor(), speccar->itemText(chosen));
-}
-
-void CodeToolbar::PopupMenu1Popup()
-{
-    Editor *editor = m_window.documents().activeEditor();
-    const bool selection = editor && editor->hasSelectedText();
-    const bool clipboardText = !QGuiApplication::clipboard()->text().isEmpty();
-    for (QAction *item : m_window.PopupMenu1->actions()) {
-        if (const std::optional<bool> enable = editormenu::enabled(item->text(), selection, clipboardText))
-            item->setEnabled(*enable);
-    }
+    if (const std::optional<QString> code = m_services.colours.choose())
+        snippets::append(m_services.documents.activeEditor(), *code);
 }
 
 } // namespace kestrava

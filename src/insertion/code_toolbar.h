@@ -4,8 +4,9 @@
 // "Balises", "Commentaires" and "Instruction" submenus of the editor's menu, "C&ouleurs..." of the
 // "Html" menu, and the order of the pages kept under the "Onglet" settings.
 
-#include "workspace/app_context.h"
-#include "workspace/on_first_use.h"
+#include "frame/app_context.h"
+#include "frame/on_first_use.h"
+#include "workspace/window_services.h"
 
 #include <QHash>
 #include <QObject>
@@ -21,30 +22,25 @@ class QWidget;
 
 namespace kestrava {
 
+// A flat text button of the code toolbar's pages, named `name`, showing `face`, with `hint` as its tip.
+QToolButton *flatButton(const QString &name, const QString &face, const QString &hint, QWidget *parent);
+
 class Editor;
-class TForm1;
 struct ToolbarPage;
-class TForm39;
-
-namespace editormenu {
-
-// Whether the editor menu's item with this caption is enabled when it opens: the items that act on the
-// selection need one, "Coller" needs text on the clipboard; nothing for the items the rule leaves alone.
-std::optional<bool> enabled(const QString &caption, bool selection, bool clipboardText);
-
-} // namespace editormenu
+class EntityPicker;
+class FontTagBuilder;
+class ToolBand;
 
 class CodeToolbar : public QObject
 {
     Q_OBJECT
 public:
-    CodeToolbar(AppContext &context, TForm1 &window);
+    // The band's code toolbar `gene` takes the pages; the snippet keys act while `documentTabs` (the
+    // document tab set) has the focus.
+    CodeToolbar(const WindowServices &services, ToolBand &band, QWidget &documentTabs);
 
-    // The colour picker behind "C&ouleurs...", the "Font" page's colour button and the print settings'
-    // colour button: `make` makes it the first time one of them needs it.
-    void setColourDialog(std::function<TForm39 *()> make) { m_colours = OnFirstUse<TForm39>(std::move(make)); }
-    // The colour picker, made now if it does not exist yet.
-    TForm39 *colourDialog() { return m_colours.get(); }
+    // Puts `widget` first on the strip of page `word` (the custom buttons on "Personnalisation").
+    void placeFirst(const QString &word, QWidget *widget);
 
     // Start-up: the stored page order and the first page. A page's controls are made the first time
     // it is shown (the "Font" page's list of installed fonts with them); until then the members below
@@ -53,7 +49,6 @@ public:
     void buildAllPages();
     void applyPageOrder();
     void showFirstPage();
-    void fillFontList();
 
     // The page words in the order the pages are shown.
     QStringList pageWords() const;
@@ -63,35 +58,26 @@ public:
     QWidget *strip(const QString &word) const;
 
     QTabWidget *pc = nullptr;
-    QComboBox *font = nullptr;
-    QComboBox *style = nullptr;
-    QComboBox *taillep = nullptr;
-    QLineEdit *fcouleur = nullptr;
-    QToolButton *SpeedButton147 = nullptr; // colour of the "Font" page
-    QToolButton *SpeedButton115 = nullptr; // "Ok": inserts the font tag
-    QComboBox *specar = nullptr;
-    QComboBox *speccar = nullptr; // hidden: the entity of each `specar` entry
-    QToolButton *SpeedButton37 = nullptr; // "Ok": inserts the chosen entity
+    // The "Font" page's tag builder and the "Caractère" page's entity picker, made with their page
+    // (null until then).
+    FontTagBuilder *fontBuilder() const { return m_fontBuilder; }
+    EntityPicker *entities() const { return m_entities; }
 
     void Couleur1Click();
-    void SpeedButton147Click();
-    void SpeedButton115Click();
-    void SpeedButton37Click();
-    void PopupMenu1Popup();
 
 private:
     void buildPages();
     void buildPage(QWidget *page);
-    void buildFontBuilder(QWidget *strip);
-    void buildEntityPicker(QWidget *strip);
     void buildMenus();
     // Takes the snippet keys from the editor's own bindings (Ctrl+L cuts a line, Ctrl+T swaps two).
     void freeSnippetKeys(Editor *editor);
-    std::optional<QString> chooseColour();
 
     AppContext &m_context;
-    TForm1 &m_window;
-    OnFirstUse<TForm39> m_colours;
+    WindowServices m_services;
+    ToolBand &m_band;
+    QWidget &m_documentTabs;
+    FontTagBuilder *m_fontBuilder = nullptr;
+    EntityPicker *m_entities = nullptr;
     QList<QAction *> m_shortcuts; // the editor menu's snippet items that have a shortcut
     QHash<QWidget *, const ToolbarPage *> m_unbuilt; // pages whose controls are not made yet
 };

@@ -4,14 +4,15 @@
 // and whenever one of the dialogs closes.
 
 #include "insertion/custom_buttons.h"
-#include "workspace/on_first_use.h"
+#include "frame/on_first_use.h"
 
 #include <QObject>
+
+#include "workspace/window_services.h"
 
 namespace kestrava {
 
 class CustomButtonsBar;
-class TForm1;
 class TForm25;
 class TForm26;
 
@@ -22,7 +23,7 @@ public:
     // Creates the bar (a hidden child of `window` until placed on its page) and binds "Boutons1"; the
     // two dialogs are made the first time they are needed. Found on the window by the objectName
     // "customButtons".
-    explicit CustomButtonCommands(TForm1 &window);
+    explicit CustomButtonCommands(const WindowServices &services);
 
     // The definitions over Kestrava.ini and the settings sub-key "Script".
     CustomButtonStore store() const;
@@ -39,7 +40,7 @@ public:
     void Boutons1Click();
 
 private:
-    TForm1 &m_window;
+    WindowServices m_services;
     CustomButtonsBar *m_bar = nullptr;
     OnFirstUse<TForm25> m_editor;
     OnFirstUse<TForm26> m_list;

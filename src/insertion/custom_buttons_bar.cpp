@@ -1,6 +1,6 @@
 #include "insertion/custom_buttons_bar.h"
 
-#include "workspace/themed_icon.h"
+#include "frame/themed_icon.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

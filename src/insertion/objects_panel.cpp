@@ -1,15 +1,15 @@
 #include "insertion/objects_panel.h"
 
 #include "insertion/keyword_lists.h"
-#include "insertion/snippet_insertion.h"
+#include "frame/snippet_insertion.h"
 #include "insertion/user_list_dialog.h"
 #include "platform/completion_list.h"
 #include "platform/editor.h"
 #include "platform/prompt_service.h"
 #include "platform/shell.h"
 #include "workspace/document_slots.h"
-#include "workspace/main_window.h"
-#include "workspace/window_state.h"
+#include "workspace/window_services.h"
+#include "frame/menu_styler.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -49,35 +49,19 @@ QToolButton *toolButton(QWidget *parent, const char *name, const QString &tip, c
 
 } // namespace
 
-ObjectsPanel::ObjectsPanel(AppContext &context, TForm1 &window)
-    : QObject(&window), m_context(context), m_window(window), m_userLists(context.dataDir), m_openUrl(&shell::openUrl)
+ObjectsPanel::ObjectsPanel(const WindowServices &services, QTabWidget &sidePanel, QLabel &signature)
+    : QObject(&services.window), m_context(services.context), m_services(services),
+      m_userLists(services.context.dataDir), m_openUrl(&shell::openUrl)
 {
     setObjectName(QStringLiteral("ObjectsPanel"));
     m_userListDialog = OnFirstUse<TForm30>([this] {
-        auto *dialog = m_window.state().adopt(new TForm30(m_context.prompts, m_userLists, &m_window));
+        auto *dialog = m_services.menus.adopt(new TForm30(m_context.prompts, m_userLists, &m_services.window));
         connect(dialog, &TForm30::saveTried, this, &ObjectsPanel::fillType);
         return dialog;
     });
-    Phpinfo = signatureLabel();
+    Phpinfo = &signature;
     buildPage();
-    m_window.menu->addTab(exp_objet, QStringLiteral("Objets"));
-}
-
-QLabel *ObjectsPanel::signatureLabel()
-{
-    // The label lives on the strip that holds the close-document button; the explorer writes there too.
-    if (auto *label = m_window.findChild<QLabel *>(QStringLiteral("Phpinfo")))
-        return label;
-    auto *strip = m_window.findChild<QWidget *>(QStringLiteral("strip"));
-    auto *label = new QLabel(strip ? strip : static_cast<QWidget *>(&m_window));
-    label->setObjectName(QStringLiteral("Phpinfo"));
-    if (strip) {
-        if (auto *row = qobject_cast<QBoxLayout *>(strip->layout()))
-            row->insertWidget(0, label, 1);
-    } else {
-        label->hide();
-    }
-    return label;
+    sidePanel.addTab(exp_objet, QStringLiteral("Objets"));
 }
 
 void ObjectsPanel::buildPage()
@@ -220,12 +204,12 @@ QWidget *ObjectsPanel::listFor(const QString &entry)
     // The menus of a list made after start-up take the window's menu style.
     if (control == QLatin1String("objet")) {
         buildTree();
-        return m_window.state().adopt(objet);
+        return m_services.menus.adopt(objet);
     }
     QListWidget *made = addList(list->control, keywords::entries(*list));
     if (control == QLatin1String("lphp"))
         preparePhpList(made);
-    return m_window.state().adopt(made);
+    return m_services.menus.adopt(made);
 }
 
 void ObjectsPanel::exp_objetShow()
@@ -278,7 +262,7 @@ void ObjectsPanel::insertFrom(QListWidget *list)
     QListWidgetItem *item = selected.first();
     const int row = list->row(item);
     const QString entry = list->objectName() == QLatin1String("lssi") ? QStringLiteral("SSI") : QString();
-    snippets::append(m_window.documents().activeEditor(), keywords::insertionText(entry, row, listEntry(item)));
+    snippets::append(m_services.documents.activeEditor(), keywords::insertionText(entry, row, listEntry(item)));
     afterInsertion();
 }
 
@@ -287,13 +271,13 @@ void ObjectsPanel::Inserer1Click()
     const QList<QTreeWidgetItem *> selected = objet->selectedItems();
     if (selected.isEmpty() || keywords::isJavascriptGroup(selected.first()->text(0)))
         return;
-    snippets::append(m_window.documents().activeEditor(), selected.first()->text(0));
+    snippets::append(m_services.documents.activeEditor(), selected.first()->text(0));
     afterInsertion();
 }
 
 void ObjectsPanel::afterInsertion()
 {
-    if (Editor *editor = m_window.documents().activeEditor())
+    if (Editor *editor = m_services.documents.activeEditor())
         editor->setFocus();
 }
 
@@ -317,7 +301,7 @@ void ObjectsPanel::SpeedButton135Click()
 {
     if (m_shownUserList.isEmpty())
         return;
-    if (m_context.prompts.message(&m_window, QStringLiteral("Liste"),
+    if (m_context.prompts.message(&m_services.window, QStringLiteral("Liste"),
             QStringLiteral("Etes vous sûr de vouloir supprimer cette liste ?"), MessageIcon::Question,
             Button::Yes | Button::No)
         != Button::Yes)

@@ -5,8 +5,8 @@
 
 #include "insertion/keyword_lists.h"
 #include "insertion/user_lists.h"
-#include "workspace/app_context.h"
-#include "workspace/on_first_use.h"
+#include "frame/app_context.h"
+#include "frame/on_first_use.h"
 
 #include <QObject>
 #include <QStringList>
@@ -15,6 +15,7 @@
 
 class QAction;
 class QLabel;
+class QTabWidget;
 class QListWidget;
 class QMenu;
 class QSplitter;
@@ -24,16 +25,19 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 
+#include "workspace/window_services.h"
+
 namespace kestrava {
 
-class TForm1;
 class TForm30;
 
 class ObjectsPanel : public QObject
 {
     Q_OBJECT
 public:
-    ObjectsPanel(AppContext &context, TForm1 &window);
+    // The page joins `sidePanel`; a PHP function's parameters show in `signature`, the main window's
+    // label beside the close-document button.
+    ObjectsPanel(const WindowServices &services, QTabWidget &sidePanel, QLabel &signature);
 
     QWidget *exp_objet = nullptr;
     QListWidget *type = nullptr;
@@ -79,10 +83,9 @@ private:
     void fillType();
     void setUserListButtons(bool enabled);
     void afterInsertion();
-    QLabel *signatureLabel();
 
     AppContext &m_context;
-    TForm1 &m_window;
+    WindowServices m_services;
     UserLists m_userLists;
     QStringList m_phpSignatures; // `lphp` order
     QString m_shownUserList; // the user list `bpers` shows, empty while a built-in one is shown

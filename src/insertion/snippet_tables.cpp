@@ -1,6 +1,6 @@
 #include "insertion/snippet_tables.h"
 
-#include "insertion/snippet_insertion.h"
+#include "frame/snippet_insertion.h"
 
 namespace kestrava::snippets {
 namespace {

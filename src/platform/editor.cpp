@@ -5,7 +5,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QDropEvent>
 #include <QFontMetricsF>
+#include <QMimeData>
 #include <QTimer>
 
 #include <cstring>
@@ -28,6 +30,19 @@ constexpr qsizetype kQuietChangeBytes = qsizetype(64) * 1024;
 // listens or not. While none listens, editors get the toolkit's plain widget object instead; when one
 // starts listening, the plain objects are dropped so that QScintilla makes its full ones.
 bool g_fullAccessibility = false;
+
+// The files of this computer among dragged addresses.
+QStringList localFiles(const QMimeData *data)
+{
+    QStringList files;
+    if (data && data->hasUrls()) {
+        for (const QUrl &url : data->urls()) {
+            if (url.isLocalFile())
+                files.append(url.toLocalFile());
+        }
+    }
+    return files;
+}
 
 QAccessibleInterface *plainEditorAccessible(const QString &, QObject *object)
 {
@@ -393,6 +408,43 @@ void Editor::focusOutEvent(QFocusEvent *event)
 {
     m_caretRest->stop();
     QsciScintilla::focusOutEvent(event);
+}
+
+// Scintilla takes any drop that carries addresses as "addresses dropped" and inserts nothing. Files are
+// handed to the window; web addresses go in as their text, like any other dragged text.
+void Editor::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!localFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        QsciScintilla::dragEnterEvent(event);
+}
+
+void Editor::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!localFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        QsciScintilla::dragMoveEvent(event);
+}
+
+void Editor::dropEvent(QDropEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    if (const QStringList files = localFiles(data); !files.isEmpty()) {
+        event->acceptProposedAction();
+        emit filesDropped(files);
+    } else if (data->hasUrls() && data->hasText()) {
+        QMimeData text;
+        text.setText(data->text());
+        QDropEvent plain(event->position(), event->possibleActions(), &text, event->buttons(), event->modifiers());
+        plain.setDropAction(event->dropAction());
+        QsciScintilla::dropEvent(&plain);
+        event->setDropAction(plain.dropAction());
+        event->setAccepted(plain.isAccepted());
+    } else {
+        QsciScintilla::dropEvent(event);
+    }
 }
 
 } // namespace kestrava

@@ -69,7 +69,14 @@ public:
     // The font chosen for this editor (a highlighter's styles carry their own copy of it).
     QFont editorFont() const { return m_font; }
 
+signals:
+    // Files of this computer dropped on the text: they are for the window to open, not text to insert.
+    void filesDropped(const QStringList &paths);
+
 protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

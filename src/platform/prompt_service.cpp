@@ -40,16 +40,33 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// The position in `filters` of the type a file dialog names: the dialog shows each type by its caption
+// alone (its patterns, the last parentheses, hidden), and names the chosen one that way too.
+int filterPosition(const QStringList &filters, const QString &named)
+{
+    if (const int exact = int(filters.indexOf(named)); exact >= 0)
+        return exact;
+    for (int k = 0; k < filters.size(); ++k) {
+        const QString &filter = filters.at(k);
+        const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
+        if (filter.endsWith(QLatin1Char(')')) && open > 0 && filter.left(open).trimmed() == named)
+            return k;
+    }
+    return -1;
+}
+
 QFileDialog *fileDialog(QWidget *parent, const FileRequest &request)
 {
     auto *dialog = new QFileDialog(parent, request.title, request.directory);
+    // The captions are shown as they stand; the patterns after them only filter.
+    dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setNameFilters(request.filters);
     if (request.filterIndex >= 0 && request.filterIndex < request.filters.size())
         dialog->selectNameFilter(request.filters.at(request.filterIndex));
     dialog->setDefaultSuffix(request.defaultSuffix);
     if (!request.filterSuffixes.isEmpty()) {
         QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog, request](const QString &filter) {
-            const QString suffix = request.filterSuffixes.value(request.filters.indexOf(filter));
+            const QString suffix = request.filterSuffixes.value(filterPosition(request.filters, filter));
             if (!suffix.isEmpty())
                 dialog->setDefaultSuffix(suffix);
         });
@@ -65,7 +82,7 @@ FileAnswer runFileDialog(QFileDialog *dialog, const FileRequest &request)
     answer.accepted = dialog->exec() == QDialog::Accepted;
     if (answer.accepted)
         answer.files = dialog->selectedFiles();
-    answer.filterIndex = request.filters.indexOf(dialog->selectedNameFilter());
+    answer.filterIndex = filterPosition(request.filters, dialog->selectedNameFilter());
     if (answer.filterIndex < 0)
         answer.filterIndex = request.filterIndex;
     delete dialog;

@@ -14,7 +14,9 @@
 namespace kestrava {
 
 TForm33::TForm33(DocumentSlots &documents, CloseCommands &closing, QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_slots(documents), m_closing(closing)
+    // A tool window of the main window stays above it, and only above it: the dialogs Kestrava shows
+    // while the list is open come in front of it.
+    : QDialog(parent, Qt::Tool), m_slots(documents), m_closing(closing)
 {
     setObjectName(QStringLiteral("Form33"));
     setWindowTitle(QStringLiteral("Liste des documents ouverts"));
@@ -106,7 +108,13 @@ void TForm33::fermerClick()
 void TForm33::showEvent(QShowEvent *event)
 {
     refresh();
+    // Ready for the keyboard, on the active document.
+    const int row = m_slots.openSlots().indexOf(m_slots.activeSlot());
+    if (row >= 0)
+        liste->setCurrentRow(row);
     QDialog::showEvent(event);
+    activateWindow();
+    liste->setFocus();
 }
 
 bool TForm33::eventFilter(QObject *watched, QEvent *event)

@@ -3,7 +3,6 @@
 #include "platform/editor.h"
 #include "platform/memory.h"
 #include "workspace/document_page.h"
-#include "workspace/status_panels.h"
 
 #include <QFileInfo>
 #include <QTabWidget>
@@ -12,6 +11,12 @@
 namespace kestrava {
 namespace {
 const char *const kSlotProperty = "slot";
+
+// A tab takes "&" as the mark of its keyboard letter: a name's own "&" is doubled to show as it is.
+QString tabText(const QString &caption)
+{
+    return QString(caption).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
 } // namespace
 
 DocumentSlots::DocumentSlots(QTabWidget *tabs, int slotLimit, QObject *parent)
@@ -72,11 +77,11 @@ int DocumentSlots::create(const QString &path)
     m_slots.push_back(entry);
     // The tab's show handler must not run for this first showing: creation does its work below.
     m_building = true;
-    const int index = m_tabs->addTab(entry.tab, fileName(path));
+    const int index = m_tabs->addTab(entry.tab, tabText(fileName(path)));
     m_tabs->setCurrentIndex(index);
     m_building = false;
 
-    m_status->setText(StatusPanels::Path, path);
+    setActivePath(path);
     m_active = number;
     editor->setModified(false);
     editor->setFocus();
@@ -143,7 +148,7 @@ void DocumentSlots::setPath(int number, const QString &path)
     entry->path = path;
     refreshCaption(number);
     if (number == m_active)
-        m_status->setText(StatusPanels::Path, path);
+        setActivePath(path);
 }
 
 TextFormat DocumentSlots::format(int number) const
@@ -167,7 +172,7 @@ QString DocumentSlots::tabCaption(int number) const
     const Slot *entry = slot(number);
     if (!entry || !entry->tab)
         return {};
-    return m_tabs->tabText(m_tabs->indexOf(entry->tab));
+    return m_tabs->tabText(m_tabs->indexOf(entry->tab)).replace(QLatin1String("&&"), QLatin1String("&"));
 }
 
 void DocumentSlots::refreshCaption(int number)
@@ -178,7 +183,7 @@ void DocumentSlots::refreshCaption(int number)
     QString caption = fileName(entry->path);
     if (entry->tab->editor()->isModified())
         caption += QLatin1Char('*');
-    m_tabs->setTabText(m_tabs->indexOf(entry->tab), caption);
+    m_tabs->setTabText(m_tabs->indexOf(entry->tab), tabText(caption));
 }
 
 void DocumentSlots::activate(int number)
@@ -193,6 +198,12 @@ void DocumentSlots::activate(int number)
         m_tabs->setCurrentIndex(index);
 }
 
+void DocumentSlots::setActivePath(const QString &path)
+{
+    m_activePath = path;
+    emit activePathChanged(path);
+}
+
 void DocumentSlots::onCurrentTabChanged(int index)
 {
     if (m_building || index < 0)
@@ -201,7 +212,7 @@ void DocumentSlots::onCurrentTabChanged(int index)
     if (!isOpen(number))
         return;
     m_active = number;
-    m_status->setText(StatusPanels::Path, path(number));
+    setActivePath(path(number));
     emit activated(number);
     Editor *editor = activeEditor();
     emit caretMoved(editor->caretLine(), editor->caretColumn());

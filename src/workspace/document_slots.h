@@ -17,7 +17,6 @@ namespace kestrava {
 
 class DocumentPage;
 class Editor;
-class StatusPanels;
 
 class DocumentSlots : public QObject
 {
@@ -33,8 +32,6 @@ public:
     };
 
     DocumentSlots(QTabWidget *tabs, int slotLimit = kSlotLimit, QObject *parent = nullptr);
-    // The status bar whose path panel follows the active document; set before the first document.
-    void setStatusPanels(StatusPanels *status) { m_status = status; }
 
     static bool isUntitled(const QString &path);
     static QString fileName(const QString &path);
@@ -43,6 +40,8 @@ public:
     int create(const QString &path);
     int slotCount() const { return int(m_slots.size()) - 1; }
     int activeSlot() const { return m_active; }
+    // The active document's path, as the status bar shows it (it stays once the last document closed).
+    QString activePath() const { return m_activePath; }
     Editor *activeEditor() const;
     Editor *editor(int slot) const;
     DocumentPage *page(int slot) const;
@@ -72,15 +71,17 @@ signals:
     void documentChanged();
     void caretMoved(int line, int column);
     void formatChanged(int slot);
+    void activePathChanged(const QString &path);
 
 private:
     void onCurrentTabChanged(int index);
+    void setActivePath(const QString &path);
     void refreshCaption(int slot);
     Slot *slot(int number);
     const Slot *slot(int number) const;
 
     QTabWidget *m_tabs;
-    StatusPanels *m_status = nullptr;
+    QString m_activePath;
     int m_limit;
     int m_active = 0;
     bool m_building = false;

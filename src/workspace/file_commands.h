@@ -3,8 +3,8 @@
 // save all, dropped files, text-file conversion and file insertion. It also notices when another
 // program changed a document's file, so that nobody's work is overwritten without a question.
 
+#include "frame/app_context.h"
 #include "platform/text_file.h"
-#include "workspace/app_context.h"
 #include "workspace/recent_files.h"
 
 #include <QHash>

@@ -75,10 +75,9 @@ QStringList filters(const FileType (&types)[N])
     for (const FileType &type : types) {
         const QString caption = QString::fromUtf8(type.caption);
         const QString patterns = QString::fromLatin1(type.patterns).replace(QLatin1Char(';'), QLatin1Char(' '));
-        // A caption that already ends with its patterns is a filter as it stands; the others get them
-        // appended, since a dialog reads the patterns from the last parentheses.
-        const bool complete = caption.endsWith(QLatin1Char('(') + patterns + QLatin1Char(')'));
-        list.append(complete ? caption : QStringLiteral("%1 (%2)").arg(caption, patterns));
+        // A dialog reads the patterns from the last parentheses; shown without them, the caption
+        // reads exactly as written, its own parentheses included.
+        list.append(QStringLiteral("%1 (%2)").arg(caption, patterns));
     }
     return list;
 }

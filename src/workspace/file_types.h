@@ -7,7 +7,8 @@
 
 namespace kestrava::file_types {
 
-// Qt name filters, "Caption (*.a *.b)", in the dialogs' order.
+// Qt name filters, "Caption (*.a *.b)" (the caption, then always its patterns), in the dialogs' order.
+// Shown with the dialog's HideNameFilterDetails option, the type list reads the captions only.
 QStringList openFilters();
 QStringList saveFilters();
 // The open dialog starts on "Tous les fichiers supportés".

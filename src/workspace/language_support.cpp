@@ -1,7 +1,9 @@
 #include "workspace/language_support.h"
 
+#include "frame/settings_values.h"
 #include "platform/editor.h"
 #include "workspace/completion_files.h"
+#include "workspace/document_slots.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,6 +27,31 @@ LanguageSupport::LanguageSupport(AppContext &context, QObject *parent)
     m_completeP.setObjectName(QStringLiteral("completeP"));
 }
 
+void LanguageSupport::follow(const DocumentSlots &documents, const QAction *colourCheck)
+{
+    m_documents = &documents;
+    m_colourCheck = colourCheck;
+}
+
+bool LanguageSupport::tooLargeToColour(const Editor *editor)
+{
+    return editor->byteLength() > kColourSizeLimit || editor->longestLine() > kColourLineLimit;
+}
+
+void LanguageSupport::detectActive()
+{
+    if (!m_documents)
+        return;
+    Editor *editor = m_documents->activeEditor();
+    const bool colour = m_context.settings.read(setting::colourCoding) != QLatin1String("0")
+                        && (!m_colourCheck || m_colourCheck->isChecked()) && !(editor && tooLargeToColour(editor));
+    if (editor)
+        applyFont(editor->editorFont());
+    m_detectedPath = m_documents->activePath();
+    m_mode = detect(editor, m_detectedPath, colour);
+    emit modeChanged(m_mode);
+}
+
 QString LanguageSupport::correctionFolder() const
 {
     return m_context.dataDir + QStringLiteral("/Corrections");
@@ -40,8 +67,8 @@ QString LanguageSupport::detect(Editor *editor, const QString &path, bool colour
     m_completeH.attach(editor);
     m_completeP.attach(editor);
     // Each switch is on unless it reads "0".
-    const QStringList switches = m_context.settings.read(
-        {QStringLiteral("BHTML"), QStringLiteral("BPHP"), QStringLiteral("CorrectionA")});
+    const QStringList switches
+        = m_context.settings.read({setting::htmlCompletion, setting::phpCompletion, setting::autoCorrection});
     const auto on = [&switches](int k) { return switches.at(k) != QLatin1String("0"); };
     m_completeH.setTriggerCharacters(on(0) && mode.tagCompletion ? QStringLiteral("<") : QString());
     m_completeP.setTriggerCharacters(on(1) && mode.phpCompletion ? QLatin1String(kPhpTriggers) : QString());

@@ -6,9 +6,10 @@
 #include "platform/auto_correct.h"
 #include "platform/completion_list.h"
 #include "platform/highlighters.h"
-#include "workspace/app_context.h"
+#include "frame/app_context.h"
 #include "workspace/language_modes.h"
 
+#include <QAction>
 #include <QFont>
 #include <QObject>
 
@@ -16,13 +17,30 @@
 
 namespace kestrava {
 
+class DocumentSlots;
 class Editor;
 
 class LanguageSupport : public QObject
 {
     Q_OBJECT
 public:
+    // Above these, a document is shown without colouring (see the large-file benchmarks).
+    static constexpr qsizetype kColourSizeLimit = 32 * 1024 * 1024;
+    static constexpr int kColourLineLimit = 100000;
+
     explicit LanguageSupport(AppContext &context, QObject *parent = nullptr);
+
+    // The main window's documents, whose active one detectActive() looks at, and its "Code couleur"
+    // check (colouring needs it checked as well as the "cc" switch on).
+    void follow(const DocumentSlots &documents, const QAction *colourCheck);
+    // Gives the active document its language mode (the mode word), highlighter, completion and
+    // correction; a huge document, or one with enormous lines, stays uncoloured.
+    void detectActive();
+    // The mode word of the active document and the path it was worked out for, as of the last
+    // detectActive().
+    QString mode() const { return m_mode; }
+    QString detectedPath() const { return m_detectedPath; }
+    static bool tooLargeToColour(const Editor *editor);
 
     // Gives `editor` (the active one) the mode of `path`: its highlighter (none when `colourCoding`
     // is off or the mode has none), the completion triggers and the correction list, and returns the
@@ -51,6 +69,9 @@ public:
     CompletionList &completeP() { return m_completeP; }
     AutoCorrect &correction() { return m_correct; }
 
+signals:
+    void modeChanged(const QString &word);
+
 private:
     void setHighlighter(Editor *editor, HighlighterKind kind);
 
@@ -61,6 +82,10 @@ private:
     AutoCorrect m_correct;
     std::optional<QFont> m_font;
     QList<HighlighterKind> m_used; // the highlighters given to an editor so far
+    const DocumentSlots *m_documents = nullptr;
+    const QAction *m_colourCheck = nullptr;
+    QString m_mode;
+    QString m_detectedPath;
 };
 
 } // namespace kestrava

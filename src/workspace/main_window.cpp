@@ -1,23 +1,22 @@
 #include "workspace/main_window.h"
 
-#include "app/about_dialog.h"
-#include "insertion/custom_button_commands.h"
-#include "insertion/keyword_lists.h"
+#include "frame/settings_values.h"
 #include "platform/editor.h"
 #include "platform/prompt_service.h"
 #include "platform/resources.h"
 #include "platform/shell.h"
 #include "workspace/close_commands.h"
-#include "workspace/command_set.h"
+#include "frame/command_set.h"
 #include "workspace/document_list_dialog.h"
 #include "workspace/document_slots.h"
 #include "workspace/file_commands.h"
-#include "workspace/icon_on_first_use.h"
+#include "frame/icon_on_first_use.h"
 #include "workspace/language_support.h"
 #include "workspace/recent_files.h"
 #include "platform/text_file.h"
 #include "workspace/status_panels.h"
-#include "workspace/themed_icon.h"
+#include "frame/themed_icon.h"
+#include "workspace/side_panel.h"
 #include "workspace/tool_band.h"
 #include "workspace/window_state.h"
 
@@ -29,7 +28,9 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QFileInfo>
+#include <QDialog>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -59,11 +60,13 @@ TForm1::TForm1(AppContext &context, int slotLimit, QWidget *parent) : QMainWindo
     buildControls();
     m_slots = std::make_unique<DocumentSlots>(p, slotLimit);
     m_files = new FileCommands(m_context, *m_slots, this, this);
-    m_files->setModeProvider([this] { return sb->text(StatusPanels::Mode); });
+    m_files->setModeProvider([this] { return m_language->mode(); });
     m_closing = new CloseCommands(m_context.prompts, *m_slots, *m_files, this, this);
     m_language = new LanguageSupport(m_context, this);
-    m_state = new WindowState(m_context, *this);
     buildCommands();
+    m_state = new WindowState(m_context, WindowParts{*this, *m_sidePanel, *p, *control, *m_slots, *m_commands,
+                                                     *m_language});
+    m_language->follow(*m_slots, action("Codecouleur1"));
 
     connect(m_slots.get(), &DocumentSlots::activated, this, &TForm1::onActivated);
     connect(m_slots.get(), &DocumentSlots::documentChanged, this, &TForm1::refreshDocumentCommands);
@@ -72,6 +75,10 @@ TForm1::TForm1(AppContext &context, int slotLimit, QWidget *parent) : QMainWindo
         sb->setText(StatusPanels::Column, QString::number(column));
     });
     connect(m_slots.get(), &DocumentSlots::slotCreated, this, [this](int slot) {
+        // Files dropped on a document's text open as they do anywhere else on the window, once the
+        // drop is over (a message about one of them must not hold the program they came from).
+        connect(m_slots->editor(slot), &Editor::filesDropped, m_files, &FileCommands::openDropped,
+                Qt::QueuedConnection);
         m_slots->editor(slot)->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(m_slots->editor(slot), &QWidget::customContextMenuRequested, this, [this, slot](const QPoint &at) {
             PopupMenu1->popup(m_slots->editor(slot)->mapToGlobal(at));
@@ -90,7 +97,7 @@ TForm1::TForm1(AppContext &context, int slotLimit, QWidget *parent) : QMainWindo
         refreshDocumentCommands();
         refreshCaption();
         // Saved under another name, the document may have another language.
-        if (slot == m_slots->activeSlot() && m_slots->path(slot) != m_detectedPath)
+        if (slot == m_slots->activeSlot() && m_slots->path(slot) != m_language->detectedPath())
             onActivated(slot);
     });
     connect(m_files, &FileCommands::recentChanged, this, &TForm1::rebuildRecentMenus);
@@ -128,7 +135,9 @@ void TForm1::buildControls()
     strip->setObjectName(QStringLiteral("strip"));
     auto *stripLayout = new QHBoxLayout(strip);
     stripLayout->setContentsMargins(0, 0, 20, 0);
-    stripLayout->addStretch(1);
+    Phpinfo = new QLabel(strip);
+    Phpinfo->setObjectName(QStringLiteral("Phpinfo"));
+    stripLayout->addWidget(Phpinfo, 1);
     fermer = new QToolButton(strip);
     fermer->setObjectName(QStringLiteral("fermer"));
     fermer->setText(QStringLiteral("X"));
@@ -153,6 +162,7 @@ void TForm1::buildControls()
     split->setStretchFactor(0, 0);
     split->setStretchFactor(1, 1);
     split->setSizes({225, 567});
+    m_sidePanel = std::make_unique<SidePanel>(*split, *menu);
     column->addWidget(split, 1);
     setCentralWidget(central);
 }
@@ -193,10 +203,12 @@ void TForm1::buildCommands()
     };
     for (const auto &[name, handler] : handlers)
         m_commands->bind(QLatin1String(name), [this, handler = handler] { (this->*handler)(); });
-    const std::pair<const char *, const char *> switches[] = {
-        {"Codecouleur1", "cc"}, {"Lignesnumerotees1", "ligne"}, {"Ligneverticale1", "ligneV"}, {"Pleinecran1", "pe"}};
+    const std::pair<const char *, setting::Value> switches[] = {{"Codecouleur1", setting::colourCoding},
+                                                                 {"Lignesnumerotees1", setting::lineNumbers},
+                                                                 {"Ligneverticale1", setting::rightEdge},
+                                                                 {"Pleinecran1", setting::fullScreen}};
     for (const auto &[name, value] : switches)
-        m_commands->bind(QLatin1String(name), [this, value = value] { m_state->toggleSwitch(QLatin1String(value)); });
+        m_commands->bind(QLatin1String(name), [this, value = value] { m_state->toggleSwitch(value); });
     const std::pair<const char *, const char *> tabStyles[] = {{"Classique1", "1"}, {"Bouton1", "2"}, {"BoutonPlat1", "3"}};
     for (const auto &[name, style] : tabStyles)
         m_commands->bind(QLatin1String(name), [this, style = style] { m_state->chooseTabStyle(QLatin1String(style)); });
@@ -251,20 +263,29 @@ QAction *TForm1::action(const char *name) const
 
 int TForm1::sidePanelWidth() const
 {
-    return menu->width();
+    return m_sidePanel->width();
 }
 
 void TForm1::setSidePanelWidth(int width)
 {
-    const int total = std::max(split->width(), width + 200);
-    split->setSizes({std::max(100, width), std::max(100, total - width)});
+    m_sidePanel->setWidth(width);
+}
+
+void TForm1::setSidePanelVisible(bool visible)
+{
+    m_sidePanel->setVisible(visible);
 }
 
 void TForm1::startUp(const QStringList &files)
 {
     sb = new StatusPanels(this);
     setStatusBar(sb);
-    m_slots->setStatusPanels(sb);
+    sb->setText(StatusPanels::Path, m_slots->activePath());
+    sb->setText(StatusPanels::Mode, m_language->mode());
+    connect(m_slots.get(), &DocumentSlots::activePathChanged, sb,
+            [this](const QString &path) { sb->setText(StatusPanels::Path, path); });
+    connect(m_language, &LanguageSupport::modeChanged, sb,
+            [this](const QString &word) { sb->setText(StatusPanels::Mode, word); });
 
     // Every file named opens, in order; project files open as text until Kestrava has projects.
     int slot = 0;
@@ -278,11 +299,9 @@ void TForm1::startUp(const QStringList &files)
 
     m_state->restoreGeometry();
     m_state->restorePanels();
-    if (auto *buttons = findChild<CustomButtonCommands *>(QStringLiteral("customButtons")))
-        buttons->loadButtons();
+    for (const std::function<void()> &step : m_startUpSteps)
+        step();
     m_language->loadHtmlList();
-    // Sorting the PHP functions waits until a PHP document asks for completion.
-    m_language->setPhpFunctionSource(&keywords::phpFunctions);
     m_state->applyWindowOptions();
     m_state->setViewChecks();
     rebuildRecentMenus();
@@ -330,26 +349,14 @@ void TForm1::showFormat(int slot)
 {
     const TextFormat format = m_slots->format(slot);
     QString text = encodingName(format) + QStringLiteral(" · ") + lineEndingName(format.lineEnding);
-    if (Editor *editor = m_slots->editor(slot); editor && tooLargeToColour(editor))
+    if (Editor *editor = m_slots->editor(slot); editor && LanguageSupport::tooLargeToColour(editor))
         text += QStringLiteral(" · sans coloration");
     sb->setText(StatusPanels::Format, text);
 }
 
-bool TForm1::tooLargeToColour(Editor *editor) const
-{
-    return editor->byteLength() > kColourSizeLimit || editor->longestLine() > kColourLineLimit;
-}
-
 void TForm1::detectLanguageMode()
 {
-    Editor *editor = m_slots->activeEditor();
-    // A huge document, or one with enormous lines (minified scripts), stays responsive uncoloured.
-    const bool colour = m_context.settings.read(QStringLiteral("cc")) != QLatin1String("0")
-                        && action("Codecouleur1")->isChecked() && !(editor && tooLargeToColour(editor));
-    if (editor)
-        m_language->applyFont(editor->editorFont());
-    m_detectedPath = sb->text(StatusPanels::Path);
-    sb->setText(StatusPanels::Mode, m_language->detect(editor, m_detectedPath, colour));
+    m_language->detectActive();
 }
 
 void TForm1::afterOpening()
@@ -411,7 +418,7 @@ void TForm1::refreshDocumentCommands()
 
 void TForm1::refreshCaption()
 {
-    const QString path = sb->text(StatusPanels::Path);
+    const QString path = m_slots->activePath();
     // An untitled document shows its name too: "Kestrava - Sans Titre.htm".
     setWindowTitle(path.isEmpty() ? QStringLiteral("Kestrava")
                                   : QStringLiteral("Kestrava - ") + DocumentSlots::fileName(path));
@@ -471,6 +478,7 @@ void TForm1::Gestiondesfichiers1Click()
     if (TForm33 *list = m_documentList.get()) {
         list->show();
         list->raise();
+        list->activateWindow();
         list->refresh();
     }
 }
@@ -491,7 +499,7 @@ void TForm1::Refaire1Click()
 
 void TForm1::Apropos1Click()
 {
-    if (TForm2 *about = m_about.get())
+    if (QDialog *about = m_about.get())
         m_context.prompts.runDialog(about);
 }
 

@@ -3,16 +3,21 @@
 // toolbar band `control`, status bar `sb`, menus) and hands the work to its collaborators: the document
 // slots, the file and close commands, and the window state.
 
-#include "workspace/app_context.h"
-#include "workspace/on_first_use.h"
+#include "frame/app_context.h"
+#include "workspace/language_support.h"
+#include "frame/on_first_use.h"
 
 #include <QtGlobal>
 
 #include <QMainWindow>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
+class QDialog;
+class QLabel;
 class QMenu;
 class QSplitter;
 class QTabWidget;
@@ -26,10 +31,10 @@ class DocumentSlots;
 class Editor;
 class FileCommands;
 class LanguageSupport;
+class SidePanel;
 class StatusPanels;
 class ToolBand;
 class WindowState;
-class TForm2;
 class TForm33;
 
 class TForm1 : public QMainWindow
@@ -37,8 +42,8 @@ class TForm1 : public QMainWindow
     Q_OBJECT
 public:
     // Above these, a document is shown without colouring (see the large-file benchmarks).
-    static constexpr qsizetype kColourSizeLimit = 32 * 1024 * 1024;
-    static constexpr int kColourLineLimit = 100000;
+    static constexpr qsizetype kColourSizeLimit = LanguageSupport::kColourSizeLimit;
+    static constexpr int kColourLineLimit = LanguageSupport::kColourLineLimit;
 
     explicit TForm1(AppContext &context, int slotLimit = 500000, QWidget *parent = nullptr);
     ~TForm1() override;
@@ -48,6 +53,9 @@ public:
     // shows the window.
     void startUp(const QStringList &files);
     void startUp(const QString &argument) { startUp(argument.isEmpty() ? QStringList() : QStringList{argument}); }
+    // A step of the start-up sequence that belongs to a window made around this one (the custom
+    // buttons), run once the window state is restored, in the order added.
+    void addStartUpStep(std::function<void()> step) { m_startUpSteps.push_back(std::move(step)); }
     // Runs each time Kestrava is activated, with the files second starts handed over (absolute names,
     // possibly none): each opens, or its open tab is shown; then the window looks at its documents again.
     void pickUpHandOver(const QStringList &files = {});
@@ -59,9 +67,9 @@ public:
 
     // The About box and the list of open documents: start-up says how to make them, and each is made
     // the first time it is needed.
-    void setAboutBox(std::function<TForm2 *()> make) { m_about = OnFirstUse<TForm2>(std::move(make)); }
+    void setAboutBox(std::function<QDialog *()> make) { m_about = OnFirstUse<QDialog>(std::move(make)); }
     void setDocumentList(std::function<TForm33 *()> make) { m_documentList = OnFirstUse<TForm33>(std::move(make)); }
-    TForm2 *aboutBox() { return m_about.get(); }
+    QDialog *aboutBox() { return m_about.get(); }
     TForm33 *documentList() { return m_documentList.get(); }
 
     AppContext &context() { return m_context; }
@@ -73,8 +81,10 @@ public:
     QAction *action(const char *name) const;
     CommandSet &commands() { return *m_commands; }
 
+    // The side panel's width, also while it is hidden (the width it will come back at).
     int sidePanelWidth() const;
     void setSidePanelWidth(int width);
+    void setSidePanelVisible(bool visible);
 
     // Shared controls, named as the rest of Kestrava knows them.
     QTabWidget *p = nullptr;          // document tabs
@@ -83,6 +93,7 @@ public:
     StatusPanels *sb = nullptr;       // made by startUp(): it measures text, which needs the fonts
     QSplitter *split = nullptr;
     QToolButton *fermer = nullptr;    // the "X" that closes the current document
+    QLabel *Phpinfo = nullptr;        // on the same strip: what the objects panel and the explorer say
     QMenu *PopupMenu1 = nullptr;      // editor pop-up menu
     QMenu *mdipop = nullptr;          // document tab pop-up menu
     QMenu *maffiche = nullptr;        // toolbar band pop-up menu
@@ -114,7 +125,6 @@ private:
     void rebuildRecentMenus();
     void afterOpening();
     void showFormat(int slot);
-    bool tooLargeToColour(Editor *editor) const;
     void toggleToolbar(QWidget *toolbar);
     void setToolbarChecks();
 
@@ -125,8 +135,9 @@ private:
     WindowState *m_state = nullptr;
     CommandSet *m_commands = nullptr;
     LanguageSupport *m_language = nullptr;
-    QString m_detectedPath;  // the path whose language mode the status bar shows
-    OnFirstUse<TForm2> m_about;
+    std::unique_ptr<SidePanel> m_sidePanel;
+    std::vector<std::function<void()>> m_startUpSteps;
+    OnFirstUse<QDialog> m_about;
     OnFirstUse<TForm33> m_documentList;
 };
 

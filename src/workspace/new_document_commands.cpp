@@ -2,10 +2,9 @@
 
 #include "platform/editor.h"
 #include "platform/prompt_service.h"
-#include "workspace/command_set.h"
+#include "frame/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/file_commands.h"
-#include "workspace/main_window.h"
 #include "workspace/new_file_dialog.h"
 
 #include <QAction>
@@ -14,9 +13,10 @@
 
 namespace kestrava {
 
-NewDocumentCommands::NewDocumentCommands(AppContext &context, FileCommands &files, CommandSet &commands,
-                                         TForm1 &window, std::function<TForm32 *()> makeDialog)
-    : QObject(&window), m_context(context), m_files(files), m_commands(commands), m_window(window)
+NewDocumentCommands::NewDocumentCommands(const WindowServices &services, FileCommands &files,
+                                         std::function<TForm32 *()> makeDialog)
+    : QObject(&services.window), m_services(services), m_context(services.context), m_files(files),
+      m_commands(services.commands)
 {
     setObjectName(QStringLiteral("newDocuments"));
     fillKindMenu();
@@ -39,7 +39,7 @@ NewDocumentCommands::NewDocumentCommands(AppContext &context, FileCommands &file
 
     // The toolbar button stays pressed while its menu is open.
     connect(m_commands.menu(QStringLiteral("nouveaufichier")), &QMenu::aboutToHide, this, [this] {
-        if (auto *button = m_window.findChild<QToolButton *>(QStringLiteral("SpeedButton142")))
+        if (auto *button = qobject_cast<QToolButton *>(m_commands.button(QStringLiteral("SpeedButton142"))))
             button->setDown(false);
     });
 
@@ -100,15 +100,15 @@ int NewDocumentCommands::newDocument(const DocumentKind &kind)
 
 bool NewDocumentCommands::saveAsTemplate(const TemplateKind &kind)
 {
-    Editor *editor = m_window.documents().activeEditor();
+    Editor *editor = m_services.documents.activeEditor();
     if (!editor)
         return false;
     QString error;
     if (!writeTemplate(m_context.dataDir, QString::fromUtf8(kind.word), editor->rawBytes(), &error)) {
-        m_context.prompts.message(&m_window, QStringLiteral("Kestrava"), error, MessageIcon::Error, Button::Ok);
+        m_context.prompts.message(&m_services.window, QStringLiteral("Kestrava"), error, MessageIcon::Error, Button::Ok);
         return false;
     }
-    m_context.prompts.message(&m_window, QStringLiteral("Modèle"), QString::fromUtf8(kind.message),
+    m_context.prompts.message(&m_services.window, QStringLiteral("Modèle"), QString::fromUtf8(kind.message),
                               MessageIcon::Information, Button::Ok);
     return true;
 }
@@ -129,9 +129,9 @@ void NewDocumentCommands::SpeedButton1Click()
 void NewDocumentCommands::SpeedButton142Click()
 {
     QMenu *menu = m_commands.menu(QStringLiteral("nouveaufichier"));
-    auto *button = m_window.findChild<QToolButton *>(QStringLiteral("SpeedButton142"));
+    auto *button = qobject_cast<QToolButton *>(m_commands.button(QStringLiteral("SpeedButton142")));
     if (!button) {
-        menu->popup(m_window.mapToGlobal(QPoint(0, 0)));
+        menu->popup(m_services.window.mapToGlobal(QPoint(0, 0)));
         return;
     }
     button->setDown(true);
@@ -141,7 +141,7 @@ void NewDocumentCommands::SpeedButton142Click()
 void NewDocumentCommands::Autres1Click()
 {
     const std::optional<QString> extension =
-        m_context.prompts.input(&m_window, QStringLiteral("Nouveau fichier"),
+        m_context.prompts.input(&m_services.window, QStringLiteral("Nouveau fichier"),
                                 QStringLiteral("Entrer l'extension du fichier (exemple : html)"), QString());
     if (!extension || extension->isEmpty())
         return;

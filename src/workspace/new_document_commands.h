@@ -3,9 +3,10 @@
 // fichier html" and "Nouveau fichier" toolbar buttons, the menu of kinds `nouveaufichier` with
 // "Autres...", and the two "Enregistrer comme modèle" submenus.
 
-#include "workspace/app_context.h"
-#include "workspace/on_first_use.h"
+#include "frame/app_context.h"
+#include "frame/on_first_use.h"
 #include "workspace/templates.h"
+#include "workspace/window_services.h"
 
 #include <QObject>
 #include <functional>
@@ -16,7 +17,6 @@ namespace kestrava {
 
 class CommandSet;
 class FileCommands;
-class TForm1;
 class TForm32;
 
 class NewDocumentCommands : public QObject
@@ -25,8 +25,7 @@ class NewDocumentCommands : public QObject
 public:
     // Fills the menus and binds the commands; the new-file window is made by `makeDialog` the first
     // time "Nouveau..." needs it (no window at all when `makeDialog` is empty).
-    NewDocumentCommands(AppContext &context, FileCommands &files, CommandSet &commands, TForm1 &window,
-                        std::function<TForm32 *()> makeDialog);
+    NewDocumentCommands(const WindowServices &services, FileCommands &files, std::function<TForm32 *()> makeDialog);
 
     // The new-file window, made now if it does not exist yet.
     TForm32 *dialog();
@@ -46,10 +45,10 @@ public:
 private:
     void fillKindMenu();
 
+    WindowServices m_services;
     AppContext &m_context;
     FileCommands &m_files;
     CommandSet &m_commands;
-    TForm1 &m_window;
     OnFirstUse<TForm32> m_dialog;
     std::function<void()> m_wizard;
 };

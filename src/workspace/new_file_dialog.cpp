@@ -4,9 +4,11 @@
 
 #include "platform/prompt_service.h"
 #include "platform/text_file.h"
+#include "frame/themed_icon.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -29,12 +31,15 @@ namespace {
 
 constexpr int kKindRole = Qt::UserRole;
 
-// The desktop's icon for the kind, else a page with the kind's first letters on it.
+// The desktop's icon for the kind, else a page marked with the kind's extension ("JS", "JAVA"): the
+// first letters of the captions would mark Java and Javascript alike.
 QIcon kindIcon(const DocumentKind &kind)
 {
-    const QIcon themed = QIcon::fromTheme(QLatin1String(kind.icon));
+    const QIcon themed = themedIcon(QLatin1String(kind.icon));
     if (!themed.isNull())
         return themed;
+    const QString suffix = QFileInfo(QString::fromUtf8(kind.documentName)).suffix().toUpper();
+    const QString mark = suffix.isEmpty() ? QString::fromUtf8(kind.caption).left(4) : suffix;
     QPixmap picture(32, 32);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
@@ -45,21 +50,26 @@ QIcon kindIcon(const DocumentKind &kind)
     painter.drawPolygon(sheet);
     painter.drawPolyline(QPolygonF({{21, 1}, {21, 7}, {27, 7}}));
     QFont font = painter.font();
-    font.setPixelSize(9);
+    font.setPixelSize(mark.size() > 4 ? 7 : 9);
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(QColor(30, 70, 150));
-    painter.drawText(QRectF(5, 12, 22, 14), Qt::AlignCenter, QString::fromUtf8(kind.caption).left(4));
+    painter.drawText(QRectF(3, 12, 26, 14), Qt::AlignCenter, mark);
     return QIcon(picture);
 }
 
-QToolButton *flatButton(QWidget *parent, const char *name, const QString &hint, const char *icon)
+// A flat button with the first of `icons` that the desktop's theme has.
+QToolButton *flatButton(QWidget *parent, const char *name, const QString &hint, std::initializer_list<const char *> icons)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setToolTip(hint);
     button->setAutoRaise(true);
-    button->setIcon(QIcon::fromTheme(QLatin1String(icon)));
+    for (const char *icon : icons) {
+        button->setIcon(themedIcon(QLatin1String(icon)));
+        if (!button->icon().isNull())
+            break;
+    }
     if (button->icon().isNull())
         button->setText(hint.left(1));
     return button;
@@ -102,10 +112,10 @@ TForm32::TForm32(AppContext &context, QWidget *parent) : QDialog(parent, Qt::Too
     for (const TemplateKind &kind : templateKinds())
         mtype->addItem(QString::fromUtf8(kind.caption));
     mtype->setCurrentIndex(-1);
-    SpeedButton1 = flatButton(Modele, "SpeedButton1", QStringLiteral("Enregistrer les modifications"), "document-save");
+    SpeedButton1 = flatButton(Modele, "SpeedButton1", QStringLiteral("Enregistrer les modifications"), {"document-save"});
     SpeedButton3 = flatButton(Modele, "SpeedButton3", QStringLiteral("Importer un fichier comme modèle"),
-                              "document-import");
-    SpeedButton2 = flatButton(Modele, "SpeedButton2", QStringLiteral("Défaut"), "edit-undo");
+                              {"document-import", "document-open"});
+    SpeedButton2 = flatButton(Modele, "SpeedButton2", QStringLiteral("Défaut"), {"edit-undo"});
     model = new QPlainTextEdit(Modele);
     model->setObjectName(QStringLiteral("model"));
     model->setTabChangesFocus(false);

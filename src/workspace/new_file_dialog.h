@@ -2,7 +2,7 @@
 // TForm32, "Nouveau fichier": creates one or many new documents of a chosen kind, and edits the templates
 // those documents start from. It creates nothing itself: the main window hands it the creator.
 
-#include "workspace/app_context.h"
+#include "frame/app_context.h"
 #include "workspace/templates.h"
 
 #include <QDialog>

@@ -39,7 +39,8 @@ void RecentFiles::clear() const
 QString RecentFiles::caption(int k, const QString &path)
 {
     const QString prefix = k < 10 ? QStringLiteral("  &%1   ").arg(k) : QStringLiteral("1&0   ");
-    return prefix + path;
+    // The prefix's "&" gives the item its keyboard letter; the path's own show as they are.
+    return prefix + QString(path).replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
 } // namespace kestrava

@@ -5,13 +5,15 @@
 namespace kestrava {
 namespace {
 
-QToolBar *toolbar(const char *name, const QString &title, QWidget *parent)
+// The standard and edit toolbars have the small pictures of the design, which keeps their eight
+// buttons within the room the design gives them.
+QToolBar *toolbar(const char *name, const QString &title, int iconSize, QWidget *parent)
 {
     auto *bar = new QToolBar(title, parent);
     bar->setObjectName(QLatin1String(name));
     bar->setMovable(false);
     bar->setFloatable(false);
-    bar->setIconSize(QSize(20, 20));
+    bar->setIconSize(QSize(iconSize, iconSize));
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     return bar;
 }
@@ -20,9 +22,9 @@ QToolBar *toolbar(const char *name, const QString &title, QWidget *parent)
 
 ToolBand::ToolBand(QWidget *parent)
     : QWidget(parent),
-      haut(toolbar("haut", QStringLiteral("Standard"), this)),
-      bas(toolbar("bas", QStringLiteral("Edition"), this)),
-      gene(toolbar("gene", QStringLiteral("Code"), this))
+      haut(toolbar("haut", QStringLiteral("Standard"), 16, this)),
+      bas(toolbar("bas", QStringLiteral("Edition"), 16, this)),
+      gene(toolbar("gene", QStringLiteral("Code"), 20, this))
 {
     setObjectName(QStringLiteral("control"));
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -40,11 +42,23 @@ void ToolBand::setToolbarVisible(QToolBar *toolbar, bool visible)
     relayout();
 }
 
+int ToolBand::leftWidth() const
+{
+    // The room the design gives the standard and edit toolbars, or more when a style's buttons need
+    // it: none of their buttons may end up behind a toolbar's extension.
+    int width = 219;
+    for (const QToolBar *bar : {haut, bas}) {
+        if (!bar->isHidden())
+            width = std::max(width, bar->sizeHint().width());
+    }
+    return width;
+}
+
 void ToolBand::relayout()
 {
     const int row = rowHeight();
     const bool left = !haut->isHidden() || !bas->isHidden();
-    const int geneLeft = left ? 232 : 1;
+    const int geneLeft = left ? 11 + leftWidth() + 2 : 1;
     // The standard and edit toolbars keep to the room left of the code toolbar.
     haut->setGeometry(11, 2, geneLeft - 13, row);
     bas->setGeometry(11, 2 + row, geneLeft - 13, row);

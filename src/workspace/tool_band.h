@@ -27,6 +27,7 @@ protected:
 
 private:
     int rowHeight() const;
+    int leftWidth() const;
 };
 
 } // namespace kestrava

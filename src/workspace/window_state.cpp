@@ -2,12 +2,16 @@
 
 #include "platform/editor.h"
 #include "workspace/document_slots.h"
-#include "workspace/main_window.h"
-#include "workspace/menu_style.h"
+#include "frame/command_set.h"
+#include "frame/settings_values.h"
+#include "workspace/language_support.h"
+#include "workspace/side_panel.h"
+#include "frame/menu_style.h"
 #include "workspace/tool_band.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
@@ -31,36 +35,39 @@ QTabBar::tab:hover:!selected { background: palette(midlight); }
 
 } // namespace
 
-WindowState::WindowState(AppContext &context, TForm1 &window) : QObject(&window), m_context(context), m_window(window) {}
+WindowState::WindowState(AppContext &context, const WindowParts &parts)
+    : QObject(&parts.window), m_context(context), m_parts(parts)
+{
+}
 
 void WindowState::restoreGeometry()
 {
     const SettingsKey &key = m_context.settings;
     // One block: the first missing value ends it, leaving the design size and panel width.
-    if (key.read(QStringLiteral("max")) == QLatin1String("1")) {
-        m_window.setWindowState(m_window.windowState() | Qt::WindowMaximized);
+    if (key.read(setting::maximised) == QLatin1String("1")) {
+        m_parts.window.setWindowState(m_parts.window.windowState() | Qt::WindowMaximized);
     } else {
-        const auto width = key.readInteger(QStringLiteral("largeur"));
-        const auto height = key.readInteger(QStringLiteral("hauteur"));
+        const auto width = key.readInteger(setting::width);
+        const auto height = key.readInteger(setting::height);
         if (!width || !height)
             return;
-        m_window.resize(std::max(*width, 200), std::max(*height, 150));
+        m_parts.window.resize(std::max(*width, 200), std::max(*height, 150));
     }
-    if (const auto panel = key.readInteger(QStringLiteral("FExplorateur")))
-        m_window.setSidePanelWidth(*panel);
+    if (const auto panel = key.readInteger(setting::sidePanelWidth))
+        m_parts.sidePanel.setWidth(*panel);
 }
 
 void WindowState::restorePanels()
 {
     const SettingsKey &key = m_context.settings;
-    const auto shown = [&key](const char *name) { return key.read(QLatin1String(name)) != QLatin1String("0"); };
-    m_window.menu->setVisible(shown("menu"));
-    ToolBand *band = m_window.control;
-    band->haut->setVisible(shown("BarreOutilsS"));
-    band->bas->setVisible(shown("BarreOutilsE"));
-    band->gene->setVisible(shown("BarreOutilsC"));
+    const auto shown = [&key](const setting::Value &value) { return key.read(value) != QLatin1String("0"); };
+    m_parts.sidePanel.setVisible(shown(setting::sidePanel));
+    ToolBand *band = &m_parts.band;
+    band->haut->setVisible(shown(setting::standardToolbar));
+    band->bas->setVisible(shown(setting::editToolbar));
+    band->gene->setVisible(shown(setting::codeToolbar));
     band->relayout();
-    if (!shown("BarreOutils"))
+    if (!shown(setting::toolBand))
         band->hide();
     refreshExplorerHint();
 }
@@ -68,17 +75,17 @@ void WindowState::restorePanels()
 void WindowState::saveAtExit()
 {
     const SettingsKey &key = m_context.settings;
-    key.writeInteger(QStringLiteral("hauteur"), m_window.height());
-    key.writeInteger(QStringLiteral("largeur"), m_window.width());
-    key.write(QStringLiteral("max"), m_window.isMaximized() ? QStringLiteral("1") : QStringLiteral("0"));
+    key.writeInteger(setting::height, m_parts.window.height());
+    key.writeInteger(setting::width, m_parts.window.width());
+    key.write(setting::maximised, m_parts.window.isMaximized() ? QStringLiteral("1") : QStringLiteral("0"));
     const auto flag = [](bool visible) { return visible ? QStringLiteral("1") : QStringLiteral("0"); };
-    key.write(QStringLiteral("menu"), flag(!m_window.menu->isHidden()));
-    ToolBand *band = m_window.control;
-    key.write(QStringLiteral("BarreOutils"), flag(!band->isHidden()));
-    key.write(QStringLiteral("BarreOutilsE"), flag(!band->bas->isHidden()));
-    key.write(QStringLiteral("BarreOutilsC"), flag(!band->gene->isHidden()));
-    key.write(QStringLiteral("BarreOutilsS"), flag(!band->haut->isHidden()));
-    key.writeInteger(QStringLiteral("FExplorateur"), m_window.sidePanelWidth());
+    key.write(setting::sidePanel, flag(!m_parts.sidePanel.isHidden()));
+    ToolBand *band = &m_parts.band;
+    key.write(setting::toolBand, flag(!band->isHidden()));
+    key.write(setting::editToolbar, flag(!band->bas->isHidden()));
+    key.write(setting::codeToolbar, flag(!band->gene->isHidden()));
+    key.write(setting::standardToolbar, flag(!band->haut->isHidden()));
+    key.writeInteger(setting::sidePanelWidth, m_parts.sidePanel.width());
 }
 
 void WindowState::applyEditorSettings(Editor *editor)
@@ -86,8 +93,8 @@ void WindowState::applyEditorSettings(Editor *editor)
     if (!editor)
         return;
     const QStringList values = m_context.settings.read(
-        {QStringLiteral("ptaille"), QStringLiteral("NPolice"), QStringLiteral("ligne"), QStringLiteral("ligneV"),
-         QStringLiteral("tabulation")});
+        {setting::fontSize, setting::fontName, setting::lineNumbers, setting::rightEdge,
+         setting::tabWidth});
     // The font first: the line-number margin is measured in it.
     editor->setEditorFont(values.at(1), values.at(0).toInt());
     editor->setLineNumbersVisible(values.at(2) != QLatin1String("0"));
@@ -96,18 +103,18 @@ void WindowState::applyEditorSettings(Editor *editor)
     if (!tab.isEmpty())
         editor->setTabWidth(tab.toInt());
     // The highlighter ("cc") follows, with the editor's font.
-    if (editor == m_window.documents().activeEditor())
-        m_window.detectLanguageMode();
+    if (editor == m_parts.documents.activeEditor())
+        m_parts.language.detectActive();
 }
 
 void WindowState::applyWindowOptions()
 {
-    applyEditorSettings(m_window.documents().activeEditor());
+    applyEditorSettings(m_parts.documents.activeEditor());
     const SettingsKey &key = m_context.settings;
-    applyFullScreen(key.read(QStringLiteral("pe")));
-    applyMenuStyle(key.read(QStringLiteral("Tmenu")));
-    applyTabStyle(key.read(QStringLiteral("typeonglet")));
-    m_window.control->relayout();
+    applyFullScreen(key.read(setting::fullScreen));
+    applyMenuStyle(key.read(setting::menuStyle));
+    applyTabStyle(key.read(setting::tabStyle));
+    m_parts.band.relayout();
 }
 
 void WindowState::applyFullScreen(const QString &value)
@@ -120,13 +127,13 @@ void WindowState::applyFullScreen(const QString &value)
     if (full == m_fullScreen)
         return;
     m_fullScreen = full;
-    const bool wasVisible = m_window.isVisible();
-    m_window.setWindowFlag(Qt::FramelessWindowHint, full);
+    const bool wasVisible = m_parts.window.isVisible();
+    m_parts.window.setWindowFlag(Qt::FramelessWindowHint, full);
     if (full)
-        m_window.setWindowState(m_window.windowState() | Qt::WindowMaximized);
+        m_parts.window.setWindowState(m_parts.window.windowState() | Qt::WindowMaximized);
     // Changing the frame hides a shown window; bring it back.
     if (wasVisible)
-        m_window.show();
+        m_parts.window.show();
 }
 
 void WindowState::applyMenuStyle(const QString &value)
@@ -140,8 +147,8 @@ void WindowState::applyMenuStyle(const QString &value)
         return;
     m_menuStyle = style;
     m_menuStyleApplied = true;
-    m_window.menuBar()->setStyle(menuDrawing());
-    styleMenus(&m_window);
+    m_parts.window.menuBar()->setStyle(menuDrawing());
+    styleMenus(&m_parts.window);
 }
 
 QStyle *WindowState::menuDrawing() const
@@ -164,90 +171,90 @@ void WindowState::styleMenus(QWidget *made) const
 void WindowState::applyTabStyle(const QString &value)
 {
     m_tabStyle = value == QLatin1String("2") || value == QLatin1String("3") ? value : QStringLiteral("1");
-    QTabBar *bar = m_window.p->tabBar();
+    QTabBar *bar = m_parts.documentTabs.tabBar();
     bar->setStyleSheet(m_tabStyle == QLatin1String("2")   ? QString::fromLatin1(kButtonTabs)
                        : m_tabStyle == QLatin1String("3") ? QString::fromLatin1(kFlatTabs)
                                                           : QString());
-    m_window.p->setDocumentMode(m_tabStyle != QLatin1String("1"));
+    m_parts.documentTabs.setDocumentMode(m_tabStyle != QLatin1String("1"));
     bar->setDrawBase(m_tabStyle == QLatin1String("1"));
 }
 
 void WindowState::setChecked(const char *action, bool checked)
 {
-    if (QAction *item = m_window.action(action))
+    if (QAction *item = m_parts.commands.action(QLatin1String(action)))
         item->setChecked(checked);
 }
 
 void WindowState::setViewChecks()
 {
     const SettingsKey &key = m_context.settings;
-    const QString tab = key.read(QStringLiteral("typeonglet"));
+    const QString tab = key.read(setting::tabStyle);
     if (tab == QLatin1String("1"))
         setChecked("Classique1", true);
     else if (tab == QLatin1String("2"))
         setChecked("Bouton1", true);
     else if (tab == QLatin1String("3"))
         setChecked("BoutonPlat1", true);
-    const QString menuStyle = key.read(QStringLiteral("Tmenu"));
+    const QString menuStyle = key.read(setting::menuStyle);
     if (menuStyle == QLatin1String("std"))
         setChecked("Standard1", true);
     else if (menuStyle == QLatin1String("xp"))
         setChecked("XP1", true);
     // Each mark follows its value only when the value says "1" or "0"; other text leaves the mark.
-    const auto follow = [&](const char *value, const char *action) {
-        const QString text = key.read(QLatin1String(value));
+    const auto follow = [&](const setting::Value &value, const char *action) {
+        const QString text = key.read(value);
         if (text == QLatin1String("1"))
             setChecked(action, true);
         else if (text == QLatin1String("0"))
             setChecked(action, false);
     };
-    follow("pe", "Pleinecran1");
-    follow("cc", "Codecouleur1");
-    follow("ligne", "Lignesnumerotees1");
-    setChecked("Ligneverticale1", key.read(QStringLiteral("ligneV")) != QLatin1String("0"));
+    follow(setting::fullScreen, "Pleinecran1");
+    follow(setting::colourCoding, "Codecouleur1");
+    follow(setting::lineNumbers, "Lignesnumerotees1");
+    setChecked("Ligneverticale1", key.read(setting::rightEdge) != QLatin1String("0"));
 }
 
 void WindowState::toggleSwitch(const QString &value)
 {
-    static const QHash<QString, const char *> actions = {{QStringLiteral("cc"), "Codecouleur1"},
-                                                         {QStringLiteral("ligne"), "Lignesnumerotees1"},
-                                                         {QStringLiteral("ligneV"), "Ligneverticale1"},
-                                                         {QStringLiteral("pe"), "Pleinecran1"}};
-    QAction *item = m_window.action(actions.value(value));
+    static const QHash<QString, const char *> actions = {{setting::colourCoding, "Codecouleur1"},
+                                                         {setting::lineNumbers, "Lignesnumerotees1"},
+                                                         {setting::rightEdge, "Ligneverticale1"},
+                                                         {setting::fullScreen, "Pleinecran1"}};
+    QAction *item = m_parts.commands.action(QLatin1String(actions.value(value)));
     if (!item)
         return;
     // The action has already toggled its own mark when it was triggered from a menu.
     m_context.settings.write(value, item->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    if (value == QLatin1String("cc"))
-        applyEditorSettings(m_window.documents().activeEditor());
+    if (value == QString(setting::colourCoding))
+        applyEditorSettings(m_parts.documents.activeEditor());
     else
         applyWindowOptions();
-    if (Editor *editor = m_window.documents().activeEditor())
+    if (Editor *editor = m_parts.documents.activeEditor())
         editor->update();
 }
 
 void WindowState::chooseTabStyle(const QString &style)
 {
-    m_context.settings.write(QStringLiteral("typeonglet"), style);
+    m_context.settings.write(setting::tabStyle, style);
     applyWindowOptions();
 }
 
 void WindowState::chooseMenuStyle(const QString &style)
 {
-    m_context.settings.write(QStringLiteral("Tmenu"), style);
+    m_context.settings.write(setting::menuStyle, style);
     applyWindowOptions();
 }
 
 void WindowState::toggleSidePanel()
 {
-    m_window.menu->setVisible(m_window.menu->isHidden());
+    m_parts.sidePanel.setVisible(m_parts.sidePanel.isHidden());
     refreshExplorerHint();
 }
 
 void WindowState::refreshExplorerHint()
 {
-    if (QAction *button = m_window.action("Explorateur"))
-        button->setToolTip(m_window.menu->isHidden() ? QStringLiteral("Afficher l'explorateur")
+    if (QAction *button = m_parts.commands.action(QStringLiteral("Explorateur")))
+        button->setToolTip(m_parts.sidePanel.isHidden() ? QStringLiteral("Afficher l'explorateur")
                                                      : QStringLiteral("Cacher l'explorateur"));
 }
 

@@ -2,24 +2,43 @@
 // The main window's own settings: restoring its size, panels and toolbars at start, saving them when it
 // closes, carrying the editor settings to the active editor, and the switches of the "Affichage" menu.
 
-#include "workspace/app_context.h"
+#include "frame/app_context.h"
+#include "frame/menu_styler.h"
 
 #include <QObject>
 
 class QAction;
+class QMainWindow;
+class QTabWidget;
 class QStyle;
 class QWidget;
 
 namespace kestrava {
 
+class CommandSet;
+class DocumentSlots;
 class Editor;
-class TForm1;
+class LanguageSupport;
+class SidePanel;
+class ToolBand;
 
-class WindowState : public QObject
+// The parts of the main window whose state is kept and switched here.
+struct WindowParts
+{
+    QMainWindow &window;
+    SidePanel &sidePanel;
+    QTabWidget &documentTabs; // `p`
+    ToolBand &band;           // `control`
+    DocumentSlots &documents;
+    CommandSet &commands;
+    LanguageSupport &language;
+};
+
+class WindowState : public QObject, public MenuStyler
 {
     Q_OBJECT
 public:
-    WindowState(AppContext &context, TForm1 &window);
+    WindowState(AppContext &context, const WindowParts &parts);
 
     // Size, maximised state and side panel width (silently skipped when a value is missing), then the
     // side panel and toolbar visibility.
@@ -38,16 +57,7 @@ public:
     void chooseTabStyle(const QString &style); // "1", "2", "3"
     void chooseMenuStyle(const QString &style); // "std", "xp"
     void toggleSidePanel();
-    // Gives the menus inside `made` (and `made` itself when it is a menu) the menu style chosen for the
-    // window: for a dialog or list made after the style was applied.
-    void styleMenus(QWidget *made) const;
-    // `made`, its menus styled as above: how a dialog or list made after start-up joins the window.
-    template <typename T>
-    T *adopt(T *made) const
-    {
-        styleMenus(made);
-        return made;
-    }
+    void styleMenus(QWidget *made) const override;
 
     bool isFullScreenMode() const { return m_fullScreen; }
     QString tabStyle() const { return m_tabStyle; }
@@ -62,7 +72,7 @@ private:
     void refreshExplorerHint();
 
     AppContext &m_context;
-    TForm1 &m_window;
+    WindowParts m_parts;
     bool m_fullScreen = false;
     QString m_tabStyle = QStringLiteral("1");
     QString m_menuStyle = QStringLiteral("xp");

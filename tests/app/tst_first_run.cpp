@@ -1,9 +1,12 @@
 // First-run defaults and the entries every start writes into the settings key.
 
 #include "app/first_run.h"
+#include "frame/settings_values.h"
 #include "platform/paths.h"
 #include "test_home.h"
 
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace kestrava;
@@ -38,6 +41,35 @@ private slots:
         QCOMPARE(onglet.names().size(), pages.size());
         for (int i = 0; i < pages.size(); ++i)
             QCOMPARE(onglet.read(QString::number(i + 1)), pages.at(i));
+    }
+
+    // The program's own first run writes what the settings table says, and nothing the table does not
+    // name: every value's name is written once, in the table.
+    void aFirstRunWritesTheTable()
+    {
+        QProcess program;
+        QStringList environment = m_home->environment();
+        environment << QStringLiteral("KESTRAVA_QUIT_WHEN_IDLE=1");
+        program.setEnvironment(environment);
+        program.start(qEnvironmentVariable("KESTRAVA_PROGRAM"), {});
+        QVERIFY(program.waitForFinished(120000));
+        QCOMPARE(program.exitCode(), 0);
+
+        const SettingsKey key(paths::settingsFile());
+        QCOMPARE(key.read(setting::notice), QString::fromUtf8(setting::notice.firstRun));
+        for (const setting::Value &value : setting::firstRunValues)
+            QCOMPARE(key.read(value), QString::fromUtf8(value.firstRun));
+        const SettingsKey pages = key.subKey(setting::pageOrder);
+        int number = 1;
+        for (const char *word : setting::firstRunPageOrder)
+            QCOMPARE(pages.read(QString::number(number++)), QString::fromUtf8(word));
+
+        QStringList known;
+        for (const setting::Value &value : setting::allValues)
+            known.append(value);
+        static const QRegularExpression recent(QStringLiteral("^f([1-9]|10)$"));
+        for (const QString &name : key.names())
+            QVERIFY2(known.contains(name) || recent.match(name).hasMatch(), qPrintable(name));
     }
 
     void changedValuesAreKept()

@@ -116,7 +116,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, opened);
         const QString home = m_bench->home.path();
-        for (const QString &name : {"a.html", "b.php", "c.css", "-reverse", "-style", "deux\nlignes.txt"})
+        for (const QString name : {"a.html", "b.php", "c.css", "-reverse", "-style", "deux\nlignes.txt"})
             QVERIFY(writeFileAtomically(home + "/" + name, name.toUtf8()));
         QCOMPARE(runSecondCopy(arguments, home), 0);
         DocumentSlots &documents = m_bench->window->documents();

@@ -6,12 +6,15 @@
 #include "app/window_creation.h"
 #include "editing/date_time_dialog.h"
 #include "editing/edit_commands.h"
+#include "editing/print_settings_dialog.h"
+#include "insertion/custom_buttons.h"
+#include "generators/colour_dialog.h"
 #include "insertion/objects_panel.h"
 #include "platform/editor.h"
 #include "platform/paths.h"
 #include "workbench.h"
 #include "workspace/document_slots.h"
-#include "workspace/menu_style.h"
+#include "frame/menu_style.h"
 #include "workspace/status_panels.h"
 
 #include <QAbstractButton>
@@ -20,12 +23,16 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDialog>
+#include <QLabel>
+#include <QToolButton>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
 using namespace kestrava;
+
+Q_DECLARE_METATYPE(kestrava::CreationOrder)
 
 class WindowCreationTest : public QObject
 {
@@ -81,6 +88,65 @@ private slots:
         window.startUp(QString());
         QVERIFY(window.sb);
         QCOMPARE(window.sb->text(StatusPanels::Path), QString("Sans Titre.htm"));
+    }
+
+    // No window relies on another being prepared before it: in the reverse order, the custom buttons
+    // still join their page and load at start-up, and the code toolbar and the print settings still
+    // share the one colour picker.
+    void windowsNeedNoOrder_data()
+    {
+        QTest::addColumn<CreationOrder>("order");
+        QTest::newRow("design") << CreationOrder::Design;
+        QTest::newRow("reversed") << CreationOrder::Reversed;
+    }
+
+    void windowsNeedNoOrder()
+    {
+        QFETCH(CreationOrder, order);
+        test::TestHome home;
+        ScriptedPrompts prompts;
+        AppContext context{SettingsKey(paths::settingsFile()), prompts, paths::dataDir()};
+        seedDefaults(context.settings);
+        const CustomButtonStore store(paths::configDir() + QStringLiteral("/Kestrava.ini"),
+                                      context.settings.subKey(QStringLiteral("Script")));
+        QVERIFY(store.save(1, {true, QStringLiteral("Mon bouton"), QStringLiteral("/nulle/part.bmp"),
+                               QStringLiteral("<hr>")}));
+
+        TForm1 window(context);
+        createWindows(window, {}, {}, order);
+        window.startUp(QString());
+        window.show();
+
+        auto *bar = window.findChild<QWidget *>(QStringLiteral("customButtonsBar"));
+        QVERIFY(bar);
+        QWidget *page = bar;
+        while (page && page->objectName() != QLatin1String("perso"))
+            page = page->parentWidget();
+        QVERIFY2(page, "the custom buttons are not on their page");
+        auto *first = window.findChild<QToolButton *>(QStringLiteral("B1"));
+        QVERIFY(first);
+        QVERIFY(first->isVisibleTo(bar));
+        QCOMPARE(first->toolTip(), QString("Mon bouton"));
+
+        QList<QDialog *> runs;
+        const auto pick = [&](QDialog *running) {
+            runs.append(running);
+            static_cast<TForm39 *>(running)->affiche->setText(QStringLiteral("#00FF00"));
+            return int(QDialog::Accepted);
+        };
+        prompts.answerDialog(pick);
+        window.findChild<QAction *>(QStringLiteral("Couleur1"))->trigger();
+        prompts.answerDialog([](QDialog *) { return int(QDialog::Rejected); });
+        window.action("Imprimer2")->trigger();
+        auto *print = window.findChild<TForm18 *>();
+        QVERIFY(print);
+        prompts.answerDialog(pick);
+        print->SpeedButton3->click();
+        QCOMPARE(runs.size(), 2);
+        QCOMPARE(runs.first(), runs.last());
+        QCOMPARE(runs.first()->objectName(), QString("Form39"));
+        QVERIFY(window.documents().activeEditor()->text().contains(QStringLiteral("#00FF00")));
+        QVERIFY2(prompts.unexpected().isEmpty(), qPrintable(prompts.unexpected().join("; ")));
     }
 
     void aDialogIsMadeOnceByItsCommand_data()

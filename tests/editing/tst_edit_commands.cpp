@@ -1,11 +1,13 @@
-// The "&Edition" commands in the main window: cut, copy, paste, delete, select all and their enabling
-// rule, the clipboard history list `prp`, and the date and time dialog TForm34.
+// The "&Edition" commands in the main window: cut, copy, paste, delete, select all and the enabling rule
+// of "&Edition" and the editor pop-up menu, the clipboard history list `prp`, and the date and time
+// dialog TForm34.
 
 #include "editing/date_time_dialog.h"
 #include "editing/edit_commands.h"
+#include "editing/editor_menu_rules.h"
 #include "platform/editor.h"
 #include "workbench.h"
-#include "workspace/command_set.h"
+#include "frame/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/file_commands.h"
 
@@ -91,6 +93,84 @@ private slots:
             QCOMPARE(action("Coller1")->isEnabled(), !clipboard.isEmpty());
             QVERIFY(action("Toutslectionner1")->isEnabled());
         }
+    }
+
+    void popUpMenuLeavesItsOtherItemsAlone()
+    {
+        QMenu *menu = m_bench->window->PopupMenu1;
+        QAction *balises = m_bench->window->commands().menu("Balises1")->menuAction();
+        setDocument("mot");
+        emit menu->aboutToShow();
+        QVERIFY(!action("Couper1")->isEnabled());
+        QVERIFY(balises->isEnabled());
+        QVERIFY(action("Fermer1")->isEnabled());
+    }
+
+    void ruleKnowsItemsByName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("selection");
+        QTest::addColumn<bool>("clipboard");
+        QTest::addColumn<int>("enabled"); // -1: left alone
+        QTest::newRow("Couper1 with a selection") << "Couper1" << true << false << 1;
+        QTest::newRow("Couper1 without") << "Couper1" << false << true << 0;
+        QTest::newRow("Copier1 with") << "Copier1" << true << false << 1;
+        QTest::newRow("Copier1 without") << "Copier1" << false << true << 0;
+        QTest::newRow("Effacer1 with") << "Effacer1" << true << false << 1;
+        QTest::newRow("Effacer1 without") << "Effacer1" << false << true << 0;
+        QTest::newRow("Slection1 without") << "Slection1" << false << true << 0;
+        QTest::newRow("Slection2 with") << "Slection2" << true << false << 1;
+        QTest::newRow("Slection2 without") << "Slection2" << false << true << 0;
+        QTest::newRow("Coller1 with text") << "Coller1" << false << true << 1;
+        QTest::newRow("Coller1 without text") << "Coller1" << true << false << 0;
+        QTest::newRow("Balises1") << "Balises1" << false << false << -1;
+        QTest::newRow("Annuler1") << "Annuler1" << false << false << -1;
+        QTest::newRow("Toutslectionner1") << "Toutslectionner1" << false << false << -1;
+        // Captions are not names: a translated or renamed caption changes nothing.
+        QTest::newRow("caption Couper") << "Couper" << false << true << -1;
+        QTest::newRow("caption Sélection") << "Sélection" << false << true << -1;
+        QTest::newRow("no name") << "" << false << false << -1;
+    }
+
+    void ruleKnowsItemsByName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, selection);
+        QFETCH(bool, clipboard);
+        QFETCH(int, enabled);
+        const std::optional<bool> rule = editormenu::enabled(name, selection, clipboard);
+        QCOMPARE(rule ? int(*rule) : -1, enabled);
+    }
+
+    void ruleAppliesToActionsAndSubmenus()
+    {
+        // A menu of its own: a named action, a named submenu, an item known by its caption only and a
+        // submenu whose own action carries a governed name (the rule goes by the submenu's name).
+        QMenu menu;
+        QAction *cut = menu.addAction("Couper");
+        cut->setObjectName("Couper1");
+        QAction *paste = menu.addAction("Coller");
+        paste->setObjectName("Coller1");
+        QMenu *selectionMenu = menu.addMenu(QStringLiteral("Sélection"));
+        selectionMenu->setObjectName("Slection2");
+        QAction *captionOnly = menu.addAction("Couper");
+        QMenu *other = menu.addMenu("Balises");
+        other->setObjectName("Balises1");
+        other->menuAction()->setObjectName("Copier1");
+        QCOMPARE(editormenu::nameOf(selectionMenu->menuAction()), QStringLiteral("Slection2"));
+        QCOMPARE(editormenu::nameOf(cut), QStringLiteral("Couper1"));
+
+        editormenu::apply(menu, false, true);
+        QVERIFY(!cut->isEnabled());
+        QVERIFY(paste->isEnabled());
+        QVERIFY(!selectionMenu->menuAction()->isEnabled());
+        QVERIFY(captionOnly->isEnabled());
+        QVERIFY(other->menuAction()->isEnabled());
+
+        editormenu::apply(menu, true, false);
+        QVERIFY(cut->isEnabled());
+        QVERIFY(!paste->isEnabled());
+        QVERIFY(selectionMenu->menuAction()->isEnabled());
     }
 
     void cutCopyPasteDeleteSelectAll()

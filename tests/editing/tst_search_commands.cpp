@@ -7,13 +7,12 @@
 #include "editing/search_dialog.h"
 #include "platform/editor.h"
 #include "workbench.h"
-#include "workspace/command_set.h"
+#include "frame/command_set.h"
 #include "workspace/document_slots.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -348,10 +347,9 @@ private slots:
         for (int i = 0; i < 100000; ++i)
             text += line;
         fixture.setText(text, 0);
-        QElapsedTimer clock;
-        clock.start();
+        // How its time grows with the document is a benchmark figure (replace_all_4x_ratio in
+        // bench/editing.cpp).
         fixture.replace(QStringLiteral("<td>"), QStringLiteral("<th>"), {}, true);
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
         const QString done = fixture.editor()->text();
         QCOMPARE(done.count(QStringLiteral("<th>")), 100000);
         QVERIFY(!done.contains(QStringLiteral("<td>")));

@@ -4,7 +4,7 @@
 #include "editing/selection_commands.h"
 #include "platform/editor.h"
 #include "workbench.h"
-#include "workspace/command_set.h"
+#include "frame/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/language_support.h"
 
@@ -87,6 +87,50 @@ private slots:
         emit fixture.menu("PopupMenu1")->aboutToShow();
         QVERIFY(fixture.menu("Slection2")->menuAction()->isEnabled());
         QVERIFY(fixture.menu("Slection1")->menuAction()->isEnabled());
+    }
+
+    // Every command of the submenus on a whole selection: each does its own operation, with its own list
+    // kind and its own character.
+    void eachCommandDoesItsOwnWork_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("result");
+        const QString lines = QStringLiteral("b\nA");
+        const QString plain = QStringLiteral("a\"b'c$d\\e");
+        const QString escaped = QStringLiteral("\\\"\\'\\$\\\\");
+        QTest::newRow("Majuscule1") << "Majuscule1" << QStringLiteral("été\nAb") << QStringLiteral("ÉTÉ\nAB");
+        QTest::newRow("Minuscule1") << "Minuscule1" << QStringLiteral("ÉTÉ\nAb") << QStringLiteral("été\nab");
+        QTest::newRow("Trie1") << "Trie1" << lines << "<ul>\n\t<li>A</li>\n\t<li>b</li>\n</ul>\n";
+        QTest::newRow("Nontrie1") << "Nontrie1" << lines << "<ul>\n\t<li>b</li>\n\t<li>A</li>\n</ul>\n";
+        QTest::newRow("Trie2") << "Trie2" << lines << "<ol>\n\t<li>A</li>\n\t<li>b</li>\n</ol>\n";
+        QTest::newRow("Nontrie2") << "Nontrie2" << lines << "<ol>\n\t<li>b</li>\n\t<li>A</li>\n</ol>\n";
+        QTest::newRow("Trie5") << "Trie5" << lines
+                               << "<table border=\"1\">\n\t<tr><td>A</td></tr>\n\t<tr><td>b</td></tr>\n</table>\n";
+        QTest::newRow("Nontrie5") << "Nontrie5" << lines
+                                  << "<table border=\"1\">\n\t<tr><td>b</td></tr>\n\t<tr><td>A</td></tr>\n</table>\n";
+        QTest::newRow("devant1") << "devant1" << plain << "a\\\"b'c$d\\e";
+        QTest::newRow("devant3") << "devant3" << plain << "a\"b\\'c$d\\e";
+        QTest::newRow("devant5") << "devant5" << plain << "a\"b'c$d\\\\e";
+        QTest::newRow("devant7") << "devant7" << plain << "a\"b'c\\$d\\e";
+        QTest::newRow("devant9") << "devant9" << escaped << "\"\\'\\$\\\\";
+        QTest::newRow("devant13") << "devant13" << escaped << "\\\"'\\$\\\\";
+        QTest::newRow("devant14") << "devant14" << escaped << "\\\"\\'\\$\\";
+        QTest::newRow("devant15") << "devant15" << escaped << "\\\"\\'$\\\\";
+        QTest::newRow("Ajouterdessautsdeligne1") << "Ajouterdessautsdeligne1" << lines << "b<br>\nA<br>\n";
+        QTest::newRow("Indenterlebloc1") << "Indenterlebloc1" << lines << "\tb\n\tA\n";
+    }
+
+    void eachCommandDoesItsOwnWork()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, text);
+        QFETCH(QString, result);
+        Bench fixture;
+        fixture.editor()->setLineEnding(LineEnding::Lf);
+        fixture.setText(text, 0, int(text.size()));
+        fixture.trigger(command.toLatin1().constData());
+        QCOMPARE(fixture.text(), result);
     }
 
     void upperCaseWithAccents()

@@ -3,7 +3,6 @@
 
 #include "editing/text_search.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 using namespace kestrava;
@@ -188,20 +187,18 @@ private slots:
         QCOMPARE(int(replaced.count), count);
     }
 
-    void replaceAllIsFastOnLargeTexts()
+    void replaceAllOnLargeTexts()
     {
-        // 100,000 occurrences in about 10 MB.
+        // 100,000 occurrences in about 10 MB; how its time grows with the text is a benchmark figure
+        // (text_replace_all_4x_ratio in bench/editing.cpp).
         QString text;
         const QString line = QStringLiteral("<td>une cellule de tableau avec un texte assez long pour remplir")
             + QString(34, QLatin1Char('.')) + QStringLiteral("</td>\n");
         for (int i = 0; i < 100000; ++i)
             text += line;
-        QElapsedTimer clock;
-        clock.start();
         const auto replaced
             = search::replaceAll(text, QStringLiteral("<td>"), QStringLiteral("<th>"), {}, 0, text.size());
         QCOMPARE(int(replaced.count), 100000);
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(replaced.text.startsWith(QStringLiteral("<th>une")));
         QCOMPARE(replaced.text.size(), text.size());
     }

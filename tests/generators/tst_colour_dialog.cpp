@@ -1,7 +1,7 @@
 // TForm39, the colour picker: the palettes' cell colours, pointing and clicking a cell, switching
 // palettes, the system chooser; and the key filter of the colour boxes.
 
-#include "generators/colour_code.h"
+#include "frame/colour_code.h"
 #include "generators/colour_dialog.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 // nothing.
 
 #include "generators/colour_dialog.h"
-#include "insertion/code_toolbar.h"
+#include "generators/colour_picker_service.h"
 #include "workbench.h"
 
 #include <QLabel>
@@ -20,7 +20,7 @@ private slots:
     void chooserAnswers()
     {
         test::Workbench bench;
-        TForm39 *dialog = bench.window->findChild<CodeToolbar *>(QStringLiteral("codeToolbar"))->colourDialog();
+        TForm39 *dialog = bench.window->findChild<ColourPickerService *>(QStringLiteral("colourPicker"))->dialog();
         QVERIFY(dialog);
         QVERIFY(dialog->SpeedButton1->isEnabled());
 

@@ -4,18 +4,18 @@
 
 #include "generators/colour_dialog.h"
 #include "insertion/code_toolbar.h"
+#include "insertion/entity_picker.h"
+#include "insertion/font_tag_builder.h"
 #include "insertion/strip_scroller.h"
 #include "platform/editor.h"
 #include "workbench.h"
-#include "workspace/command_set.h"
+#include "frame/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/tool_band.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QComboBox>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -90,14 +90,14 @@ private slots:
         QCOMPARE(pc->currentIndex(), 0);
         QVERIFY(button("SpeedButton9"));
         QVERIFY(!button("SpeedButton71"));
-        QVERIFY(!toolbar()->font);
+        QVERIFY(!toolbar()->fontBuilder());
         pc->setCurrentWidget(toolbar()->page("Titre"));
         QVERIFY(toolbar()->page("Titre")->isAncestorOf(button("SpeedButton71")));
         pc->setCurrentWidget(toolbar()->page("Font"));
-        QVERIFY(toolbar()->font);
+        QVERIFY(toolbar()->fontBuilder() && toolbar()->fontBuilder()->font);
         QStringList families = QFontDatabase::families();
         families.removeDuplicates();
-        QCOMPARE(toolbar()->font->count(), families.size() + 1);
+        QCOMPARE(toolbar()->fontBuilder()->font->count(), families.size() + 1);
         pc->setCurrentIndex(0);
         pc->setCurrentWidget(toolbar()->page("Titre"));
         QCOMPARE(m_bench->window->findChildren<QToolButton *>("SpeedButton71").size(), 1);
@@ -194,17 +194,17 @@ private slots:
 
     void entityPicker()
     {
-        QComboBox *specar = toolbar()->specar;
+        QComboBox *specar = toolbar()->entities()->specar;
         QCOMPARE(specar->objectName(), QString("specar"));
         QCOMPARE(specar->count(), 104);
-        QCOMPARE(toolbar()->speccar->count(), 104);
-        QVERIFY(toolbar()->speccar->isHidden());
+        QCOMPARE(toolbar()->entities()->speccar->count(), 104);
+        QVERIFY(toolbar()->entities()->speccar->isHidden());
         QCOMPARE(specar->currentIndex(), -1);
         QCOMPARE(specar->itemText(0), QString("\"     &quot;"));
         QCOMPARE(specar->itemText(4), QString("_     &nbsp;"));
         QCOMPARE(specar->itemText(103), QString("tm     &trade;"));
-        QCOMPARE(toolbar()->speccar->itemText(30), QString("&laquo;"));
-        QCOMPARE(toolbar()->speccar->itemText(29), QString("&ordm;"));
+        QCOMPARE(toolbar()->entities()->speccar->itemText(30), QString("&laquo;"));
+        QCOMPARE(toolbar()->entities()->speccar->itemText(29), QString("&ordm;"));
 
         // No entry chosen: nothing happens.
         setDocument("café", "café");
@@ -213,7 +213,7 @@ private slots:
         QVERIFY(!editor()->isUndoAvailable());
 
         specar->setCurrentIndex(specar->findText("é", Qt::MatchStartsWith | Qt::MatchCaseSensitive));
-        QCOMPARE(toolbar()->speccar->itemText(specar->currentIndex()), QString("&eacute;"));
+        QCOMPARE(toolbar()->entities()->speccar->itemText(specar->currentIndex()), QString("&eacute;"));
         button("SpeedButton37")->click();
         QCOMPARE(editor()->text(), QString("café&eacute;"));
     }
@@ -254,7 +254,8 @@ private slots:
         QFETCH(QString, size);
         QFETCH(QString, colour);
         QFETCH(QString, expected);
-        CodeToolbar *bar = toolbar();
+        FontTagBuilder *bar = toolbar()->fontBuilder();
+        QVERIFY(bar);
         QCOMPARE(bar->style->currentText(), QString("Normal"));
         QCOMPARE(bar->taillep->currentText(), QString("Normal"));
         QCOMPARE(bar->font->currentText(), QString(" Défaut"));
@@ -270,7 +271,7 @@ private slots:
 
     void fontList()
     {
-        QComboBox *font = toolbar()->font;
+        QComboBox *font = toolbar()->fontBuilder()->font;
         QStringList families = QFontDatabase::families();
         families.removeDuplicates();
         QCOMPARE(font->count(), 1 + families.size());
@@ -285,7 +286,7 @@ private slots:
 
     void colourBoxFiltersKeys()
     {
-        QLineEdit *box = toolbar()->fcouleur;
+        QLineEdit *box = toolbar()->fontBuilder()->fcouleur;
         QCOMPARE(box->objectName(), QString("fcouleur"));
         QTest::keyClicks(box, "#a0g 9C3F1");
         QCOMPARE(box->text(), QString("#A09C3F"));
@@ -328,18 +329,18 @@ private slots:
 
     void fontPageColourButton()
     {
-        toolbar()->fcouleur->setText("#123");
+        toolbar()->fontBuilder()->fcouleur->setText("#123");
         m_bench->prompts.answerDialog([](QDialog *shown) {
             auto *dialog = qobject_cast<TForm39 *>(shown);
             dialog->showColour(QColor(0x33, 0x66, 0x99));
             return int(QDialog::Accepted);
         });
         button("SpeedButton147")->click();
-        QCOMPARE(toolbar()->fcouleur->text(), QString("#336699"));
+        QCOMPARE(toolbar()->fontBuilder()->fcouleur->text(), QString("#336699"));
 
         m_bench->prompts.answerDialog([](QDialog *) { return int(QDialog::Rejected); });
         button("SpeedButton147")->click();
-        QCOMPARE(toolbar()->fcouleur->text(), QString("#336699"));
+        QCOMPARE(toolbar()->fontBuilder()->fcouleur->text(), QString("#336699"));
         QCOMPARE(m_bench->prompts.pending(), 0);
     }
 
@@ -404,59 +405,6 @@ private slots:
         QTRY_VERIFY(editor()->hasFocus());
         QTest::keySequence(editor(), keys);
         QCOMPARE(editor()->text(), "y" + inserted);
-    }
-
-    void editorMenuEnabling_data()
-    {
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<bool>("selection");
-        QTest::addColumn<bool>("clipboard");
-        QTest::addColumn<int>("enabled"); // -1: left alone
-        QTest::newRow("Couper with a selection") << "Couper" << true << false << 1;
-        QTest::newRow("Couper without") << "Couper" << false << true << 0;
-        QTest::newRow("&Copier without") << "&Copier" << false << true << 0;
-        QTest::newRow("Supprimer with") << "Supprimer" << true << false << 1;
-        QTest::newRow("Sélection without") << "Sélection" << false << true << 0;
-        QTest::newRow("Coller with text") << "Coller" << false << true << 1;
-        QTest::newRow("Coller without text") << "Coller" << true << false << 0;
-        QTest::newRow("Balises") << "Balises" << false << false << -1;
-        QTest::newRow("Annuler") << "Annuler" << false << false << -1;
-        QTest::newRow("Tout sélectionner") << "Tout sélectionner" << false << false << -1;
-    }
-
-    void editorMenuEnabling()
-    {
-        QFETCH(QString, caption);
-        QFETCH(bool, selection);
-        QFETCH(bool, clipboard);
-        QFETCH(int, enabled);
-        const std::optional<bool> rule = editormenu::enabled(caption, selection, clipboard);
-        QCOMPARE(rule ? int(*rule) : -1, enabled);
-    }
-
-    void editorMenuOpens()
-    {
-        // The items the rule governs join the menu with the edit commands; stand-ins show it applied.
-        QMenu *menu = m_bench->window->PopupMenu1;
-        QAction *cut = menu->addAction("Couper");
-        QAction *paste = menu->addAction("Coller");
-        QMenu *selectionMenu = menu->addMenu("Sélection");
-        QAction *balises = m_bench->window->findChild<QMenu *>("Balises1")->menuAction();
-
-        QGuiApplication::clipboard()->clear();
-        setDocument("mot");
-        emit menu->aboutToShow();
-        QVERIFY(!cut->isEnabled());
-        QVERIFY(!paste->isEnabled());
-        QVERIFY(!selectionMenu->menuAction()->isEnabled());
-        QVERIFY(balises->isEnabled());
-
-        QGuiApplication::clipboard()->setText("copié");
-        setDocument("mot", "mot");
-        emit menu->aboutToShow();
-        QVERIFY(cut->isEnabled());
-        QVERIFY(paste->isEnabled());
-        QVERIFY(selectionMenu->menuAction()->isEnabled());
     }
 
     void stripsScroll()

@@ -40,9 +40,9 @@ RtfReading readRtf(const QByteArray &rtf)
             if (!skipDepths.isEmpty() && skipDepths.last() == depth)
                 skipDepths.removeLast();
             if (--depth < 0)
-                return {QStringLiteral("unbalanced")};
+                return {QStringLiteral("unbalanced"), {}, {}};
             if (depth == 0 && at != rtf.trimmed().size() - 1)
-                return {QStringLiteral("text after the document")};
+                return {QStringLiteral("text after the document"), {}, {}};
         } else if (c == '\\') {
             const char next = rtf.at(++at);
             if (next == '\\' || next == '{' || next == '}') {

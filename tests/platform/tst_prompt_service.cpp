@@ -5,6 +5,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QTest>
@@ -32,6 +37,40 @@ class PromptServiceTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The save dialog lists each type by its caption alone; choosing one by that caption gives back its
+    // position and sets its extension.
+    void fileTypesShowTheirCaptionsAndAnswerTheirPosition()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        FileRequest request;
+        request.title = QStringLiteral("Enregistrer sous");
+        request.directory = folder.path();
+        request.filters = QStringList{"Fichiers html (*.htm *.html)", "Fichiers cgi (*.cgi)", "Fichier texte (*.txt)"};
+        request.filterSuffixes = QStringList{"htm", "cgi", "txt"};
+        request.defaultSuffix = QStringLiteral("htm");
+        QStringList shown;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            QVERIFY(types);
+            for (int k = 0; k < types->count(); ++k)
+                shown.append(types->itemText(k));
+            // Chosen from the keyboard, as a user would: the list says which type it took.
+            QTest::keyClick(types, Qt::Key_Down);
+            QCOMPARE(types->currentIndex(), 1);
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("page"));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        DialogPrompts prompts;
+        const FileAnswer answer = prompts.saveFile(nullptr, request);
+        QCOMPARE(shown, (QStringList{"Fichiers html", "Fichiers cgi", "Fichier texte"}));
+        QVERIFY(answer.accepted);
+        QCOMPARE(answer.filterIndex, 1);
+        QCOMPARE(answer.files, QStringList{folder.filePath(QStringLiteral("page.cgi"))});
+    }
+
     void captionsAndLetters_data()
     {
         QTest::addColumn<Buttons>("buttons");

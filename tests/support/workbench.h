@@ -5,7 +5,7 @@
 
 #include "platform/scripted_prompts.h"
 #include "test_home.h"
-#include "workspace/app_context.h"
+#include "frame/app_context.h"
 #include "workspace/main_window.h"
 
 #include <memory>

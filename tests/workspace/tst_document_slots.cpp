@@ -1,6 +1,7 @@
 // Document slots through the main window: creating, switching and closing documents, the modified
 // display, the questions asked on closing and the open-documents list.
 
+#include "app/about_dialog.h"
 #include "platform/editor.h"
 #include "platform/text_file.h"
 #include "workbench.h"
@@ -10,11 +11,17 @@
 #include "workspace/file_commands.h"
 #include "workspace/status_panels.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QWindow>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QMenu>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -28,6 +35,15 @@ void trigger(test::Workbench &bench, const char *name)
     QAction *item = bench.window->action(name);
     QVERIFY2(item, name);
     item->trigger();
+}
+
+// What a tab or menu item reads as, once the toolkit has taken its keyboard letter out.
+QString readAs(QObject *object, int child = -1)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object);
+    if (face && child >= 0)
+        face = face->child(child);
+    return face ? face->text(QAccessible::Name) : QStringLiteral("<no accessible object>");
 }
 
 } // namespace
@@ -269,6 +285,67 @@ private slots:
 
         list->Button3->click();
         QVERIFY(!list->isVisible());
+    }
+
+    // The list comes up ready for the keyboard, above the main window only: a modal dialog opened
+    // while it shows (the About box, "Nouveau fichier") is not kept beneath it and takes the focus.
+    void documentListTakesTheFocusAndStaysBelowDialogs()
+    {
+        TForm1 &window = *m_bench->window;
+        window.files().newHtmlPage();
+        window.files().newHtmlPage();
+        window.documents().activate(2);
+        QApplication::setActiveWindow(&window);
+        trigger(*m_bench, "Gestiondesfichiers1");
+        TForm33 *list = window.documentList();
+        QVERIFY(list->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(list));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list->liste));
+        // On the active document, so that the arrows move from it.
+        QCOMPARE(list->liste->currentRow(), 1);
+        QVERIFY(list->liste->currentItem()->isSelected());
+        QVERIFY(list->windowFlags().testFlag(Qt::Tool));
+        QVERIFY(!list->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(list->windowHandle()->transientParent(), window.windowHandle());
+        QCOMPARE(list->windowModality(), Qt::NonModal);
+
+        QDialog *about = window.aboutBox();
+        QVERIFY(about);
+        about->setWindowModality(Qt::ApplicationModal);
+        about->show();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(about));
+        QVERIFY(!list->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        about->hide();
+    }
+
+    // A name with "&" reads as it is on its tab, in the list of open documents and in the recent files.
+    void ampersandInANameShowsAsItIs()
+    {
+        TForm1 &window = *m_bench->window;
+        const QString file = m_bench->file("R&D.html", "<p>r</p>");
+        m_bench->prompts.answerFiles({file});
+        trigger(*m_bench, "Ouvrir1");
+        QCOMPARE(window.documents().activeSlot(), 2);
+        QTabBar *tabs = window.p->tabBar();
+        QCOMPARE(readAs(tabs, 1), QString("R&D.html"));
+        m_bench->type("x");
+        QTRY_COMPARE(readAs(tabs, 1), QString("R&D.html*"));
+        QCOMPARE(window.documents().tabCaption(2), QString("R&D.html*"));
+
+        trigger(*m_bench, "Gestiondesfichiers1");
+        TForm33 *list = window.documentList();
+        QCOMPARE(list->liste->item(1)->text(), QString("R&D.html*"));
+
+        for (const char *menu : {"Fichiersrecents1", "rec"}) {
+            QMenu *recent = window.findChild<QMenu *>(menu);
+            QVERIFY(recent);
+            QAction *first = recent->actions().first();
+            // The menu draws its items with their keyboard letters: as wide as the plain text.
+            const QFontMetrics metrics(recent->font());
+            QCOMPARE(metrics.size(Qt::TextShowMnemonic, first->text()).width(),
+                     metrics.size(Qt::TextSingleLine, "  1   " + file).width());
+            QCOMPARE(QKeySequence::mnemonic(first->text()), QKeySequence(Qt::ALT | Qt::Key_1));
+        }
     }
 
     void slotLimitRefusesNewDocuments()

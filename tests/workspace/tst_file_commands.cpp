@@ -4,16 +4,24 @@
 #include "platform/editor.h"
 #include "platform/text_file.h"
 #include "workbench.h"
-#include "workspace/command_set.h"
+#include "frame/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/file_commands.h"
+#include "workspace/file_types.h"
 #include "workspace/recent_files.h"
 #include "workspace/status_panels.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QUrl>
 #include <QMenu>
 #include <QTest>
 
@@ -24,6 +32,24 @@
 using namespace kestrava;
 
 namespace {
+
+// Drags `data` over `target` and drops it there, as the desktop does; whether the drop was taken.
+bool dragAndDrop(QWidget *target, QMimeData *data, Qt::DropAction action = Qt::CopyAction)
+{
+    const QPointF at(20, 10);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    enter.setDropAction(action);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    move.setDropAction(action);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    drop.setDropAction(action);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
 
 QByteArray contents(const QString &path)
 {
@@ -90,7 +116,7 @@ private slots:
         QCOMPARE(asked.filterIndex, 21);
         QVERIFY(asked.multiple);
         QVERIFY(asked.filters.at(0).startsWith("Fichiers html (.htm, *.html) (*.htm *.html *.vtml *.vtm)"));
-        QCOMPARE(asked.filters.at(2), QString("Fichiers cgi (*.cgi)"));
+        QCOMPARE(asked.filters.at(2), QString("Fichiers cgi (*.cgi) (*.cgi)"));
         // The type chosen is kept for the rest of the run.
         m_bench->prompts.answerFiles({}, 4);
         m_files->openWithDialog();
@@ -265,6 +291,105 @@ private slots:
         QCOMPARE(m_documents->path(3), a);
         QCOMPARE(m_bench->prompts.asked().last().text,
                  "Impossible d'afficher le contenu du fichier " + m_bench->home.path() + "/missing.htm");
+    }
+
+    // Files dropped on a document's text open like files dropped elsewhere on the window, and the
+    // text they were dropped on is left alone; a file manager sends their paths as text too.
+    void filesDroppedOnTheText_data()
+    {
+        QTest::addColumn<bool>("withText");
+        QTest::newRow("addresses only") << false;
+        QTest::newRow("addresses and their text") << true;
+    }
+
+    void filesDroppedOnTheText()
+    {
+        QFETCH(bool, withText);
+        const QString a = file("a.htm", "<p>a</p>"), b = file("b.css", "p {}");
+        m_bench->setDocument("text");
+        Editor *target = m_documents->activeEditor();
+        auto *data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)});
+        if (withText)
+            data->setText(a + "\n" + b);
+        QVERIFY(dragAndDrop(target->viewport(), data));
+        delete data;
+        QTRY_COMPARE(m_documents->openSlots(), (QList<int>{1, 2, 3}));
+        QCOMPARE(m_documents->path(2), a);
+        QCOMPARE(m_documents->path(3), b);
+        QCOMPARE(m_documents->activeSlot(), 3);
+        QCOMPARE(m_documents->editor(3)->text(), QString("p {}"));
+        QCOMPARE(m_bench->window->sb->text(StatusPanels::Mode), QString("Css"));
+        QCOMPARE(target->text(), QString("text"));
+        QCOMPARE(RecentFiles(m_bench->context.settings).entries().mid(0, 2), (QStringList{b, a}));
+    }
+
+    // Text dragged from another document (or a web address from a browser) still goes into the text.
+    void textDroppedOnTheTextIsInserted_data()
+    {
+        QTest::addColumn<bool>("withAddress");
+        QTest::newRow("text") << false;
+        QTest::newRow("web address") << true;
+    }
+
+    void textDroppedOnTheTextIsInserted()
+    {
+        QFETCH(bool, withAddress);
+        m_bench->setDocument("");
+        Editor *target = m_documents->activeEditor();
+        auto *data = new QMimeData;
+        if (withAddress)
+            data->setUrls({QUrl("https://example.org/page.html")});
+        data->setText("<b>gras</b>");
+        QVERIFY(dragAndDrop(target->viewport(), data));
+        delete data;
+        QCOMPARE(m_documents->openSlots(), QList<int>{1});
+        QCOMPARE(target->text(), QString("<b>gras</b>"));
+    }
+
+    // Shown without their details, the dialogs' types read as their captions, each once, and each
+    // still filters by its patterns.
+    void typeListsReadAsTheirCaptions_data()
+    {
+        QTest::addColumn<QStringList>("filters");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("matches");
+        const QStringList open = file_types::openFilters(), save = file_types::saveFilters();
+        QTest::newRow("open html") << open << 0 << "Fichiers html (.htm, *.html)" << "a.vtml";
+        QTest::newRow("open cgi") << open << 2 << "Fichiers cgi (*.cgi)" << "a.cgi";
+        QTest::newRow("open php") << open << 1 << "Fichiers php (*.php, *.php?)" << "a.inc";
+        QTest::newRow("open tcl") << open << 20 << "Fichier Tcl (*.tcl)" << "a.tcl";
+        QTest::newRow("open supported") << open << 21 << "Tous les fichiers supportés" << "a.py";
+        QTest::newRow("open all") << open << 22 << "Tous" << "Makefile";
+        QTest::newRow("save C") << save << 7 << "Fichiers C/C++ (*.c;*.cpp)" << "a.hpp";
+        QTest::newRow("save text") << save << 18 << "Fichier texte (*.txt)" << "a.txt";
+    }
+
+    void typeListsReadAsTheirCaptions()
+    {
+        QFETCH(QStringList, filters);
+        QFETCH(int, row);
+        QFETCH(QString, caption);
+        QFETCH(QString, matches);
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
+        dialog.setNameFilters(filters);
+        auto *types = dialog.findChild<QComboBox *>("fileTypeCombo");
+        QVERIFY(types);
+        QCOMPARE(types->count(), filters.size());
+        QCOMPARE(types->itemText(row), caption);
+        dialog.selectNameFilter(filters.at(row));
+        QCOMPARE(types->currentIndex(), row);
+        // The dialog then names the chosen type by its caption alone.
+        QCOMPARE(dialog.selectedNameFilter(), caption);
+        // The patterns come from the last parentheses.
+        const QString patterns = filters.at(row).section('(', -1).chopped(1);
+        bool found = false;
+        for (const QString &pattern : patterns.split(' '))
+            found = found || QRegularExpression::fromWildcard(pattern).match(matches).hasMatch();
+        QVERIFY2(found, qPrintable(patterns));
     }
 
     void unreadableFileLeavesNoSlot()

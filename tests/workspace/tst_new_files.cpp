@@ -3,7 +3,7 @@
 
 #include "platform/editor.h"
 #include "workbench.h"
-#include "workspace/command_set.h"
+#include "frame/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/new_document_commands.h"
 #include "workspace/new_file_dialog.h"
@@ -21,7 +21,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QIcon>
 #include <QTest>
+#include <QToolButton>
 #include <QToolButton>
 
 #include "file_fixtures.h"
@@ -61,6 +63,15 @@ class NewFilesTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The desktop's icon folders, as on a desktop session (the offscreen platform knows none).
+        QStringList folders = QIcon::themeSearchPaths();
+        for (const QString &data : qEnvironmentVariable("XDG_DATA_DIRS", "/usr/local/share:/usr/share").split(':'))
+            folders.append(data + "/icons");
+        QIcon::setThemeSearchPaths(folders);
+    }
+
     void init()
     {
         m_bench = std::make_unique<test::Workbench>();
@@ -428,6 +439,31 @@ private:
     QString path() { return documents().path(documents().activeSlot()); }
     TForm32 *newFileDialog() { return m_bench->find<NewDocumentCommands>("newDocuments")->dialog(); }
 
+private slots:
+    // Each kind's picture tells it apart from the kinds whose names begin alike, and the template
+    // buttons show pictures, not letters.
+    void kindAndButtonPictures()
+    {
+        if (QIcon::fromTheme("text-html").isNull())
+            QSKIP("the desktop has no icon theme");
+        TForm32 *dialog = newFileDialog();
+        QVERIFY(dialog);
+        QHash<QString, QImage> pictures;
+        for (int row = 0; row < dialog->type->count(); ++row) {
+            QListWidgetItem *item = dialog->type->item(row);
+            QVERIFY2(!item->icon().isNull(), qPrintable(item->text()));
+            pictures.insert(item->text(), item->icon().pixmap(32, 32).toImage());
+        }
+        QVERIFY(pictures.contains("Java") && pictures.contains("Javascript"));
+        QVERIFY(pictures.value("Java") != pictures.value("Javascript"));
+        for (QToolButton *button : {dialog->SpeedButton1, dialog->SpeedButton2, dialog->SpeedButton3}) {
+            QVERIFY2(!button->icon().isNull(), qPrintable(button->toolTip()));
+            QVERIFY2(!button->icon().pixmap(16, 16).isNull(), qPrintable(button->toolTip()));
+            QVERIFY2(button->text().isEmpty(), qPrintable(button->toolTip() + " shows " + button->text()));
+        }
+    }
+
+private:
     void trigger(const QString &name)
     {
         auto *item = m_bench->find<QAction>(name);

@@ -6,7 +6,7 @@
 #include "workspace/document_slots.h"
 #include "workspace/tool_band.h"
 #include "workspace/window_state.h"
-#include "workspace/menu_style.h"
+#include "frame/menu_style.h"
 
 #include <QAction>
 #include <QMenu>
@@ -82,6 +82,43 @@ private slots:
         QVERIFY(!window->control->haut->isHidden());
         window->action("Explorateurdefichiers1")->trigger();
         QTRY_COMPARE(window->sidePanelWidth(), 260);
+    }
+
+    // A hidden side panel keeps the width the user left it at, through the window's own layout, a
+    // quit and a restart, however it was hidden.
+    void hiddenPanelKeepsItsWidth_data()
+    {
+        QTest::addColumn<QString>("hide");
+        QTest::newRow("from the menu") << QString("Explorateurdefichiers1");
+        QTest::newRow("from the toolbar button") << QString("Explorateur");
+    }
+
+    void hiddenPanelKeepsItsWidth()
+    {
+        QFETCH(QString, hide);
+        TForm1 *window = m_bench->window.get();
+        window->setSidePanelWidth(300);
+        QTRY_COMPARE(window->menu->width(), 300);
+        window->action(hide.toLatin1())->trigger();
+        QVERIFY(window->menu->isHidden());
+        // The window lays itself out again while the panel is hidden.
+        window->resize(860, 600);
+        QTest::qWait(50);
+        QVERIFY(window->close());
+        QCOMPARE(m_bench->context.settings.readInteger("FExplorateur"), std::optional<int>(300));
+
+        // Started with the panel hidden, it is stored and shown again at its width.
+        m_bench->restart();
+        window = m_bench->window.get();
+        QVERIFY(window->menu->isHidden());
+        QTest::qWait(50);
+        QVERIFY(window->close());
+        QCOMPARE(m_bench->context.settings.readInteger("FExplorateur"), std::optional<int>(300));
+        m_bench->restart();
+        window = m_bench->window.get();
+        window->action(hide.toLatin1())->trigger();
+        QVERIFY(!window->menu->isHidden());
+        QTRY_COMPARE(window->menu->width(), 300);
     }
 
     void maximisedWindowIgnoresTheStoredSize()

@@ -8,7 +8,8 @@
 
 namespace kestrava {
 
-// The theme's picture called `name`, null if the theme has none.
+// The theme's picture called `name`, else its symbolic variant ("edit-redo-symbolic": themes such as
+// Adwaita now ship most command pictures in that form only), null if the theme has neither.
 QIcon themedIcon(const QString &name);
 
 } // namespace kestrava

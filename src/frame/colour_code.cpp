@@ -1,4 +1,4 @@
-#include "generators/colour_code.h"
+#include "frame/colour_code.h"
 
 #include <QLineEdit>
 

@@ -26,11 +26,14 @@ public:
     QAction *action(const QString &name) const { return m_actions.value(name); }
     QMenu *menu(const QString &name) const { return m_menus.value(name); }
     QList<QMenu *> menus() const { return m_menus.values(); }
+    // The toolbar button that shows command `name`; null when no toolbar shows it.
+    QWidget *button(const QString &name) const { return m_buttons.value(name); }
     void bind(const QString &name, const std::function<void()> &handler);
 
 private:
     QHash<QString, QAction *> m_actions;
     QHash<QString, QMenu *> m_menus;
+    QHash<QString, QWidget *> m_buttons;
 };
 
 } // namespace kestrava

@@ -1,4 +1,4 @@
-#include "workspace/themed_icon.h"
+#include "frame/themed_icon.h"
 
 #include <QHash>
 
@@ -11,9 +11,10 @@ QIcon themedIcon(const QString &name)
     static QHash<QString, QIcon> looked;
     if (const auto known = looked.constFind(name); known != looked.constEnd())
         return *known;
-    const QIcon icon = QIcon::fromTheme(name);
     // Asking whether it was found makes the toolkit search the theme's folders now.
-    (void)icon.isNull();
+    QIcon icon = QIcon::fromTheme(name);
+    if (icon.isNull() && !name.endsWith(QLatin1String("-symbolic")))
+        icon = QIcon::fromTheme(name + QLatin1String("-symbolic"));
     looked.insert(name, icon);
     return icon;
 }

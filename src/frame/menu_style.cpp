@@ -1,6 +1,6 @@
-#include "workspace/menu_style.h"
+#include "frame/menu_style.h"
 
-#include "workspace/application_style.h"
+#include "frame/application_style.h"
 
 #include <QApplication>
 #include <QPainter>

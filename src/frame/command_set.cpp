@@ -1,11 +1,13 @@
-#include "workspace/command_set.h"
+#include "frame/command_set.h"
 
-#include "workspace/themed_icon.h"
+#include "frame/icon_on_first_use.h"
+#include "frame/themed_icon.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -33,13 +35,13 @@ constexpr CommandRow kCommands[] = {
     {"Fichiersrecents", "Fichiers récents", "", Plain, "", "document-open-recent"},
     {"Viderlaliste1", "Vider la liste", "", Plain, "", ""},
     {"Convertirunfichiertexte1", "&Convertir un fichier texte...", "", Plain, "", ""},
-    {"Insererunfichier1", "&Insérer un fichier...", "", Plain, "", "insert-text"},
+    {"Insererunfichier1", "Insérer un fic&hier...", "", Plain, "", "insert-text"},
     {"Enregistrer1", "&Enregistrer", "Ctrl+S", Plain, "", "document-save"},
     {"Enregistrersous1", "Enregistrer &sous...", "", Plain, "", "document-save-as"},
     {"Toutenregistrer1", "&Tout enregistrer", "Ctrl+Shift+S", Plain, "", "document-save-all"},
     {"Fermer1", "&Fermer", "Ctrl+F4", Plain, "", "document-close"},
     {"FermerW", "Fermer", "Ctrl+W", Plain, "", ""},
-    {"Toutfermer1", "T&out fermer", "Ctrl+Shift+F4", Plain, "", ""},
+    {"Toutfermer1", "To&ut fermer", "Ctrl+Shift+F4", Plain, "", ""},
     {"Gestiondesfichiers1", "&Gestion des fichiers...", "", Plain, "", ""},
     {"Quitter1", "&Quitter", "Ctrl+Alt+Q", Plain, "", "application-exit"},
     {"Annuler1", "&Annuler", "Ctrl+Z", Plain, "", "edit-undo"},
@@ -182,6 +184,36 @@ constexpr PlaceRow kPlaces[] = {
     {"PopupMenu1", "- Slection2"},
 };
 
+// A toolbar shows pictures only: a command whose picture the icon theme lacks would otherwise show its
+// whole caption and push the buttons after it behind the toolbar's extension. It gets a small button
+// face with its initials instead, drawn when first shown (it draws text, which waits for the fonts).
+QIcon initialsIcon(const QString &caption)
+{
+    QString initials;
+    for (const QString &word : QString(caption).remove(QLatin1Char('&')).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (word.at(0).isLetter() && initials.size() < 2)
+            initials += word.at(0).toUpper();
+    }
+    return QIcon(new IconOnFirstUse(
+        [initials] {
+            QPixmap picture(20, 20);
+            picture.fill(Qt::transparent);
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QColor(90, 90, 90));
+            painter.setBrush(QColor(244, 244, 244));
+            painter.drawRoundedRect(QRectF(0.5, 0.5, 19, 19), 3, 3);
+            QFont font = painter.font();
+            font.setPixelSize(initials.size() > 1 ? 9 : 12);
+            font.setBold(true);
+            painter.setFont(font);
+            painter.setPen(QColor(30, 70, 150));
+            painter.drawText(picture.rect(), Qt::AlignCenter, initials);
+            return QIcon(picture);
+        },
+        false));
+}
+
 } // namespace
 
 CommandSet::CommandSet(QWidget *window, QMenuBar *bar, const QHash<QString, QToolBar *> &toolbars) : QObject(window)
@@ -229,11 +261,17 @@ CommandSet::CommandSet(QWidget *window, QMenuBar *bar, const QHash<QString, QToo
             } else if (QAction *item = m_actions.value(name); menu) {
                 menu->addAction(item);
             } else {
+                if (item->icon().isNull()) {
+                    item->setIcon(initialsIcon(item->text()));
+                    item->setIconVisibleInMenu(false);
+                }
                 toolbar->addAction(item);
                 // A toolbar button is named after its command: "bouton" + the command's name, or the
                 // command's own name for the buttons that exist only on a toolbar ("SpeedButton1").
-                toolbar->widgetForAction(item)->setObjectName(
+                QWidget *button = toolbar->widgetForAction(item);
+                button->setObjectName(
                     name.startsWith(QLatin1String("SpeedButton")) ? name : QStringLiteral("bouton") + name);
+                m_buttons.insert(name, button);
             }
         }
     }

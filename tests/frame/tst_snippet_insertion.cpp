@@ -1,6 +1,6 @@
 // Snippet insertion: append and wrap forms, with and without a selection, in LF and CRLF documents.
 
-#include "insertion/snippet_insertion.h"
+#include "frame/snippet_insertion.h"
 #include "platform/editor.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "workspace/icon_on_first_use.h"
+#include "frame/icon_on_first_use.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
-#include "workspace/application_style.h"
+#include "frame/application_style.h"
 
-#include "workspace/icon_on_first_use.h"
+#include "frame/icon_on_first_use.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -2,8 +2,8 @@
 // picture only when it is drawn: the picture must still be the desktop style's own, and nothing else
 // may change (the menus' style keeps building on the desktop's style).
 
-#include "workspace/application_style.h"
-#include "workspace/menu_style.h"
+#include "frame/application_style.h"
+#include "frame/menu_style.h"
 
 #include <QApplication>
 #include <QStyleFactory>

@@ -1,4 +1,4 @@
-#include "insertion/snippet_insertion.h"
+#include "frame/snippet_insertion.h"
 
 #include "platform/editor.h"
 
