@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kDocuments = 1000;
 
-
 // About 10 KB of ordinary HTML.
 QByteArray page()
 {
@@ -31,7 +30,7 @@ QByteArray page()
                       "<body>\n";
     for (int n = 0; html.size() < 10 * 1024 - 200; ++n)
         html += "\t<p class=\"texte\">Paragraphe " + QByteArray::number(n)
-                + " : du texte ordinaire, avec <a href=\"page.html\">un lien</a> et <b>du gras</b>.</p>\n";
+            + " : du texte ordinaire, avec <a href=\"page.html\">un lien</a> et <b>du gras</b>.</p>\n";
     html += "</body>\n</html>\n";
     return html;
 }
@@ -72,14 +71,14 @@ try {
     settle();
     if (window.documents().openCount() != openBefore + kDocuments)
         throw std::runtime_error("expected " + std::to_string(openBefore + kDocuments) + " open documents, found "
-                                 + std::to_string(window.documents().openCount()));
+            + std::to_string(window.documents().openCount()));
     const long long peak = selfStatusKb("VmRSS");
 
     window.closing().closeAll();
     settle();
     if (window.documents().openCount() > openBefore)
-        throw std::runtime_error("closing all left " + std::to_string(window.documents().openCount())
-                                 + " documents open");
+        throw std::runtime_error(
+            "closing all left " + std::to_string(window.documents().openCount()) + " documents open");
     if (!prompts.asked().isEmpty() || !prompts.unexpected().isEmpty())
         throw std::runtime_error("closing unmodified documents asked a question");
     const long long end = selfStatusKb("VmRSS");
@@ -90,8 +89,8 @@ try {
               << " MB after; file pages " << fileStart / 1024 << " MB before, " << selfStatusKb("RssFile") / 1024
               << " MB after\n";
 
-    std::cerr << "close_memory: resident " << start / 1024 << " MB before, " << peak / 1024 << " MB with "
-              << kDocuments << " documents open, " << end / 1024 << " MB after closing them\n";
+    std::cerr << "close_memory: resident " << start / 1024 << " MB before, " << peak / 1024 << " MB with " << kDocuments
+              << " documents open, " << end / 1024 << " MB after closing them\n";
     // Tells a leak from memory the allocator holds back: what is still in use against what is free but
     // kept. The trim comes after the figure is taken and does not change it; it shows what trimming
     // after closing documents would give back.

@@ -21,11 +21,11 @@
 
 #include "editing/replace_dialog.h"
 #include "editing/text_search.h"
+#include "frame/command_set.h"
 #include "platform/editor.h"
 #include "support/bench_window.h"
 #include "support/figures.h"
 #include "support/process.h"
-#include "frame/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/main_window.h"
 
@@ -56,7 +56,6 @@ constexpr int kTransformPairs = 15;
 // The growth figures: this many occurrences, then four times as many.
 constexpr int kGrowthOccurrences = 25000;
 constexpr int kGrowthPairs = 7;
-
 
 QByteArray documentText(QsciScintilla *editor)
 {
@@ -90,8 +89,8 @@ void checkOneUndoStep(QsciScintilla *editor, const QByteArray &original, const c
 
 QByteArray replacePage()
 {
-    static const std::array words = { "le", "jardin", "fenêtre", "été", "réseau", "page", "maison", "très",
-        "souvent", "première", "livraison", "qualité", "formulaire", "navigateur", "dossier", "écran" };
+    static const std::array words = { "le", "jardin", "fenêtre", "été", "réseau", "page", "maison", "très", "souvent",
+        "première", "livraison", "qualité", "formulaire", "navigateur", "dossier", "écran" };
     std::mt19937 random(20261214);
     QByteArray page;
     page.reserve(kPageSize + 4096);
@@ -180,7 +179,8 @@ double replaceInBare(QsciScintilla *bare, const QByteArray &page, const QByteArr
     int count = 0;
     const long mask = bare->SendScintilla(QsciScintilla::SCI_GETMODEVENTMASK);
     bare->SendScintilla(QsciScintilla::SCI_SETMODEVENTMASK, 0L);
-    bare->SendScintilla(QsciScintilla::SCI_SETSEARCHFLAGS, searched.expression ? long(QsciScintilla::SCFIND_REGEXP) : 0L);
+    bare->SendScintilla(
+        QsciScintilla::SCI_SETSEARCHFLAGS, searched.expression ? long(QsciScintilla::SCFIND_REGEXP) : 0L);
     bare->beginUndoAction();
     for (long from = 0;;) {
         bare->SendScintilla(QsciScintilla::SCI_SETTARGETRANGE, from, bare->SendScintilla(QsciScintilla::SCI_GETLENGTH));
@@ -257,9 +257,8 @@ double replaceWithQt(const QString &text, int occurrences)
 double reportSize(const char *figure, int occurrences, const PairedTimes &times)
 {
     for (size_t pair = 0; pair < times.ours.size(); ++pair)
-        std::cerr << "editing: " << figure << ", " << occurrences << " occurrences, pair " << pair + 1
-                  << ": Kestrava " << times.ours[pair] * 1000 << " ms, yardstick " << times.yardstick[pair] * 1000
-                  << " ms\n";
+        std::cerr << "editing: " << figure << ", " << occurrences << " occurrences, pair " << pair + 1 << ": Kestrava "
+                  << times.ours[pair] * 1000 << " ms, yardstick " << times.yardstick[pair] * 1000 << " ms\n";
     const double ratio = median(times.ratios);
     std::cerr << "editing: " << figure << ", " << occurrences << " occurrences: ratio " << ratio << '\n';
     return ratio;
@@ -271,9 +270,9 @@ double reportSize(const char *figure, int occurrences, const PairedTimes &times)
 
 QString transformText()
 {
-    static const std::array words = { "pomme", "Banane", "cerise", "déjà", "vu", "élève", "\"citation\"",
-        "l'été", "C:\\dossier", "$prix", "Œuvre", "maïs", "ça", "garçon", "<b>", "&amp;", "naïf", "zèbre",
-        "\\\"dit\\\"", "l\\'an", "a\\\\b", "\\$x" };
+    static const std::array words = { "pomme", "Banane", "cerise", "déjà", "vu", "élève", "\"citation\"", "l'été",
+        "C:\\dossier", "$prix", "Œuvre", "maïs", "ça", "garçon", "<b>", "&amp;", "naïf", "zèbre", "\\\"dit\\\"",
+        "l\\'an", "a\\\\b", "\\$x" };
     std::mt19937 random(299999);
     QString text;
     text.reserve(kSelectionLength + 64);
@@ -348,57 +347,58 @@ try {
     const auto runs = [&only](const char *section) { return only.empty() || only == section; };
 
     if (runs("replace")) {
-    // --- replace_all_ratio
-    const QByteArray page = replacePage();
-    if (page.count("chat") != kOccurrences)
-        throw std::runtime_error("the test page does not hold 100,000 occurrences");
-    QByteArray expected = page;
-    expected.replace("chat", "chien");
-    std::cerr << "editing: replace page of " << page.size() << " bytes\n";
-    BareEditor shown(editor->size());
-    QsciScintilla &bare = shown.editor;
+        // --- replace_all_ratio
+        const QByteArray page = replacePage();
+        if (page.count("chat") != kOccurrences)
+            throw std::runtime_error("the test page does not hold 100,000 occurrences");
+        QByteArray expected = page;
+        expected.replace("chat", "chien");
+        std::cerr << "editing: replace page of " << page.size() << " bytes\n";
+        BareEditor shown(editor->size());
+        QsciScintilla &bare = shown.editor;
 
-    for (const auto &[searched, figure] :
-        { std::pair { kWord, "replace_all_ratio" }, std::pair { kExpression, "replace_all_expression_ratio" } }) {
-        const PairedTimes times = timePairs(
-            kReplacePairs, [&] { return replaceInKestrava(window, prompts, page, expected, searched); },
-            [&] { return replaceInBare(&bare, page, expected, searched); });
-        for (size_t pair = 0; pair < times.ours.size(); ++pair)
-            std::cerr << "editing: " << figure << " pair " << pair + 1 << ": Kestrava " << times.ours[pair] * 1000
-                      << " ms, QScintilla loop " << times.yardstick[pair] * 1000 << " ms\n";
-        printFigure(figure, median(times.ratios), "<=2");
-    }
-    loadText(&bare, QByteArray());
-    loadText(editor, QByteArray());
+        for (const auto &[searched, figure] :
+            { std::pair { kWord, "replace_all_ratio" }, std::pair { kExpression, "replace_all_expression_ratio" } }) {
+            const PairedTimes times = timePairs(
+                kReplacePairs, [&] { return replaceInKestrava(window, prompts, page, expected, searched); },
+                [&] { return replaceInBare(&bare, page, expected, searched); });
+            for (size_t pair = 0; pair < times.ours.size(); ++pair)
+                std::cerr << "editing: " << figure << " pair " << pair + 1 << ": Kestrava " << times.ours[pair] * 1000
+                          << " ms, QScintilla loop " << times.yardstick[pair] * 1000 << " ms\n";
+            printFigure(figure, median(times.ratios), "<=2");
+        }
+        loadText(&bare, QByteArray());
+        loadText(editor, QByteArray());
     }
 
     if (runs("transforms")) {
-    // --- transform_299999_ratio
-    const QString text = transformText();
-    const QByteArray bytes = text.toUtf8();
-    QStringList commands = { "Majuscule1", "Minuscule1", "Trie1", "Nontrie1", "Trie2", "Nontrie2", "Trie5",
-        "Nontrie5", "devant1", "devant3", "devant5", "devant7", "devant9", "devant13", "devant14", "devant15",
-        "Ajouterdessautsdeligne1", "Indenterlebloc1" };
-    if (!onlyCommand.isEmpty())
-        commands = { onlyCommand };
-    double slowest = 0;
-    QString slowestCommand;
-    for (const QString &command : commands) {
-        if (!window.commands().action(command))
-            throw std::runtime_error("no command " + command.toStdString());
-        timeCommand(window, command, bytes);  // warm-up
-        const PairedTimes times = timePairs(
-            kTransformPairs, [&] { return timeCommand(window, command, bytes); }, [&] { return timeSetText(window, text); });
-        const double ratio = median(times.ratios);
-        std::cerr << "editing: " << command.toStdString() << " " << median(times.ours) * 1000
-                  << " ms, setting the text " << median(times.yardstick) * 1000 << " ms, ratio " << ratio << '\n';
-        if (ratio > slowest) {
-            slowest = ratio;
-            slowestCommand = command;
+        // --- transform_299999_ratio
+        const QString text = transformText();
+        const QByteArray bytes = text.toUtf8();
+        QStringList commands = { "Majuscule1", "Minuscule1", "Trie1", "Nontrie1", "Trie2", "Nontrie2", "Trie5",
+            "Nontrie5", "devant1", "devant3", "devant5", "devant7", "devant9", "devant13", "devant14", "devant15",
+            "Ajouterdessautsdeligne1", "Indenterlebloc1" };
+        if (!onlyCommand.isEmpty())
+            commands = { onlyCommand };
+        double slowest = 0;
+        QString slowestCommand;
+        for (const QString &command : commands) {
+            if (!window.commands().action(command))
+                throw std::runtime_error("no command " + command.toStdString());
+            timeCommand(window, command, bytes); // warm-up
+            const PairedTimes times = timePairs(
+                kTransformPairs, [&] { return timeCommand(window, command, bytes); },
+                [&] { return timeSetText(window, text); });
+            const double ratio = median(times.ratios);
+            std::cerr << "editing: " << command.toStdString() << " " << median(times.ours) * 1000
+                      << " ms, setting the text " << median(times.yardstick) * 1000 << " ms, ratio " << ratio << '\n';
+            if (ratio > slowest) {
+                slowest = ratio;
+                slowestCommand = command;
+            }
         }
-    }
-    std::cerr << "editing: slowest transform " << slowestCommand.toStdString() << '\n';
-    printFigure("transform_299999_ratio", slowest, "<=1");
+        std::cerr << "editing: slowest transform " << slowestCommand.toStdString() << '\n';
+        printFigure("transform_299999_ratio", slowest, "<=1");
     }
 
     if (runs("growth")) {

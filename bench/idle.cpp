@@ -18,7 +18,7 @@ using namespace kestrava::bench;
 
 namespace {
 
-constexpr double kSettle = 12;   // past the caret's 10 s rest
+constexpr double kSettle = 12; // past the caret's 10 s rest
 constexpr double kWindow = 5;
 
 void sleepFor(double seconds)
@@ -48,7 +48,7 @@ try {
             if (!ended)
                 terminate(pid);
         }
-    } stop{pid};
+    } stop { pid };
 
     sleepFor(kSettle);
     if ((stop.ended = waitFor(pid, 0)))

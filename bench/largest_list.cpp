@@ -36,7 +36,7 @@ int main(int argc, char **argv)
         const SettingsKey settings(paths::settingsFile());
         seedDefaults(settings);
         ScriptedPrompts prompts;
-        AppContext context{settings, prompts, paths::dataDir()};
+        AppContext context { settings, prompts, paths::dataDir() };
         std::vector<double> ratios;
         for (int run = 0; run < 9; ++run) {
             TForm1 window(context);

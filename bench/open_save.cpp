@@ -40,7 +40,6 @@ constexpr int kOpenPairs = 7;
 constexpr int kSavePairs = 9;
 constexpr double kTimeout = 180;
 
-
 // ---------------------------------------------------------------------------------------------------
 // A page like the ones people write: head with styles and scripts, then sections of headings,
 // paragraphs with links and entities, lists, tables, forms, images, comments and the odd inline
@@ -69,14 +68,88 @@ private:
     const char *word()
     {
         static const std::array words = {
-            "le", "la", "les", "un", "une", "des", "maison", "jardin", "fenêtre", "été", "hiver", "réseau",
-            "page", "site", "lien", "image", "texte", "élève", "école", "café", "rue", "ville", "année",
-            "projet", "équipe", "développement", "résultat", "données", "accès", "très", "aussi", "mais",
-            "donc", "avec", "pour", "dans", "sur", "sous", "entre", "après", "avant", "toujours", "souvent",
-            "parfois", "nouveau", "ancien", "grand", "petit", "première", "dernière", "client", "produit",
-            "commande", "livraison", "prix", "qualité", "service", "contact", "formulaire", "message",
-            "navigateur", "serveur", "fichier", "dossier", "écran", "clavier", "souris", "mémoire",
-            "et", "ou", "de", "du", "à", "au", "en", "est", "sont", "a", "ont", "fait", "peut", "doit",
+            "le",
+            "la",
+            "les",
+            "un",
+            "une",
+            "des",
+            "maison",
+            "jardin",
+            "fenêtre",
+            "été",
+            "hiver",
+            "réseau",
+            "page",
+            "site",
+            "lien",
+            "image",
+            "texte",
+            "élève",
+            "école",
+            "café",
+            "rue",
+            "ville",
+            "année",
+            "projet",
+            "équipe",
+            "développement",
+            "résultat",
+            "données",
+            "accès",
+            "très",
+            "aussi",
+            "mais",
+            "donc",
+            "avec",
+            "pour",
+            "dans",
+            "sur",
+            "sous",
+            "entre",
+            "après",
+            "avant",
+            "toujours",
+            "souvent",
+            "parfois",
+            "nouveau",
+            "ancien",
+            "grand",
+            "petit",
+            "première",
+            "dernière",
+            "client",
+            "produit",
+            "commande",
+            "livraison",
+            "prix",
+            "qualité",
+            "service",
+            "contact",
+            "formulaire",
+            "message",
+            "navigateur",
+            "serveur",
+            "fichier",
+            "dossier",
+            "écran",
+            "clavier",
+            "souris",
+            "mémoire",
+            "et",
+            "ou",
+            "de",
+            "du",
+            "à",
+            "au",
+            "en",
+            "est",
+            "sont",
+            "a",
+            "ont",
+            "fait",
+            "peut",
+            "doit",
         };
         return words[size_t(pick(int(words.size())))];
     }
@@ -106,15 +179,29 @@ private:
         while (written < length) {
             QByteArray piece;
             switch (pick(14)) {
-            case 0: piece = "<a href=\"" + QByteArray(word()) + "-" + number(pick(500)) + ".html\" title=\""
-                            + words(2) + "\">" + words(1 + pick(3)) + "</a>"; break;
-            case 1: piece = "<strong>" + words(1 + pick(2)) + "</strong>"; break;
-            case 2: piece = "<em>" + words(1 + pick(3)) + "</em>"; break;
-            case 3: piece = QByteArray(pick(2) ? "&eacute;t&eacute;" : "&laquo;&nbsp;") + word()
-                            + (pick(2) ? "&nbsp;&raquo;" : " &amp;"); break;
-            case 4: piece = "<span class=\"note\">" + words(2) + "</span>"; break;
-            case 5: piece = number(pick(10000)) + " €"; break;
-            default: piece = words(1); break;
+            case 0:
+                piece = "<a href=\"" + QByteArray(word()) + "-" + number(pick(500)) + ".html\" title=\"" + words(2)
+                    + "\">" + words(1 + pick(3)) + "</a>";
+                break;
+            case 1:
+                piece = "<strong>" + words(1 + pick(2)) + "</strong>";
+                break;
+            case 2:
+                piece = "<em>" + words(1 + pick(3)) + "</em>";
+                break;
+            case 3:
+                piece = QByteArray(pick(2) ? "&eacute;t&eacute;" : "&laquo;&nbsp;") + word()
+                    + (pick(2) ? "&nbsp;&raquo;" : " &amp;");
+                break;
+            case 4:
+                piece = "<span class=\"note\">" + words(2) + "</span>";
+                break;
+            case 5:
+                piece = number(pick(10000)) + " €";
+                break;
+            default:
+                piece = words(1);
+                break;
             }
             if (!current.isEmpty() && current.size() + piece.size() > 60 + pick(40)) {
                 line(indent, current);
@@ -132,9 +219,18 @@ private:
     void styleRules(int indent, int count)
     {
         static const std::array properties = {
-            "margin: 0 auto;", "padding: 4px 8px;", "color: #333;", "background-color: #f4f1ea;",
-            "font-family: Georgia, \"Times New Roman\", serif;", "font-size: 1.1em;", "border: 1px solid #ccc;",
-            "text-align: center;", "display: flex;", "line-height: 1.5;", "width: 100%;", "float: left;",
+            "margin: 0 auto;",
+            "padding: 4px 8px;",
+            "color: #333;",
+            "background-color: #f4f1ea;",
+            "font-family: Georgia, \"Times New Roman\", serif;",
+            "font-size: 1.1em;",
+            "border: 1px solid #ccc;",
+            "text-align: center;",
+            "display: flex;",
+            "line-height: 1.5;",
+            "width: 100%;",
+            "float: left;",
         };
         for (int r = 0; r < count; ++r) {
             line(indent, "." + QByteArray(word()) + "-" + number(pick(100)) + ", #bloc" + number(pick(100)) + " p {");
@@ -152,7 +248,8 @@ private:
             line(indent, "function " + name + "(element, valeur) {");
             line(indent + 1, "var liste = document.querySelectorAll(\"." + QByteArray(word()) + "\");");
             line(indent + 1, "for (var i = 0; i < liste.length; i++) {");
-            line(indent + 2, "if (liste[i].value == '" + QByteArray(word()) + "' && valeur > " + number(pick(100)) + ") {");
+            line(indent + 2,
+                "if (liste[i].value == '" + QByteArray(word()) + "' && valeur > " + number(pick(100)) + ") {");
             line(indent + 3, "liste[i].style.display = \"none\";");
             line(indent + 2, "} else {");
             line(indent + 3, "element.innerHTML += \"<b>\" + valeur * " + number(pick(50)) + " + \"</b>\";");
@@ -183,7 +280,9 @@ private:
     void header()
     {
         line(1, "<header id=\"entete\">");
-        line(2, "<h1><a href=\"index.html\"><img src=\"images/logo.png\" alt=\"Accueil\" width=\"120\" height=\"40\"></a></h1>");
+        line(2,
+            "<h1><a href=\"index.html\"><img src=\"images/logo.png\" alt=\"Accueil\" width=\"120\" "
+            "height=\"40\"></a></h1>");
         line(2, "<nav class=\"menu\">");
         line(3, "<ul>");
         for (int i = 0; i < 8; ++i)
@@ -200,13 +299,20 @@ private:
         line(2, "<h2>" + words(3 + pick(4)) + "</h2>");
         for (int block = 0, blocks = 3 + pick(5); block < blocks; ++block) {
             switch (pick(10)) {
-            case 0: list(2); break;
-            case 1: table(2); break;
-            case 2: form(2, n); break;
+            case 0:
+                list(2);
+                break;
+            case 1:
+                table(2);
+                break;
+            case 2:
+                form(2, n);
+                break;
             case 3:
                 line(2, "<div class=\"illustration\">");
-                line(3, "<img src=\"images/photo" + number(pick(900)) + ".jpg\" alt=\"" + words(3)
-                            + "\" width=\"" + number(200 + pick(400)) + "\" height=\"" + number(150 + pick(300)) + "\">");
+                line(3,
+                    "<img src=\"images/photo" + number(pick(900)) + ".jpg\" alt=\"" + words(3) + "\" width=\""
+                        + number(200 + pick(400)) + "\" height=\"" + number(150 + pick(300)) + "\">");
                 line(3, "<p class=\"legende\">" + words(6) + "</p>");
                 line(2, "</div>");
                 break;
@@ -247,20 +353,25 @@ private:
         line(indent, "<table class=\"donnees\" border=\"0\" cellpadding=\"4\" summary=\"" + words(3) + "\">");
         line(indent + 1, "<tr><th>Article</th><th>Quantit&eacute;</th><th>Prix</th></tr>");
         for (int r = 0, n = 3 + pick(8); r < n; ++r)
-            line(indent + 1, "<tr><td>" + words(2) + "</td><td align=\"right\">" + number(pick(99)) + "</td><td>"
-                                 + number(pick(999)) + ",00&nbsp;&euro;</td></tr>");
+            line(indent + 1,
+                "<tr><td>" + words(2) + "</td><td align=\"right\">" + number(pick(99)) + "</td><td>" + number(pick(999))
+                    + ",00&nbsp;&euro;</td></tr>");
         line(indent, "</table>");
     }
 
     void form(int indent, int n)
     {
-        line(indent, "<form action=\"/envoi.php\" method=\"post\" id=\"f" + number(n) + "\" onsubmit=\"return verifier(this);\">");
+        line(indent,
+            "<form action=\"/envoi.php\" method=\"post\" id=\"f" + number(n)
+                + "\" onsubmit=\"return verifier(this);\">");
         line(indent + 1, "<label for=\"nom" + number(n) + "\">Nom :</label>");
-        line(indent + 1, "<input type=\"text\" name=\"nom\" id=\"nom" + number(n) + "\" value=\"" + QByteArray(word())
-                             + "\" size=\"30\" maxlength=\"60\">");
+        line(indent + 1,
+            "<input type=\"text\" name=\"nom\" id=\"nom" + number(n) + "\" value=\"" + QByteArray(word())
+                + "\" size=\"30\" maxlength=\"60\">");
         line(indent + 1, "<select name=\"choix\">");
         for (int i = 0; i < 4; ++i)
-            line(indent + 2, "<option value=\"" + number(i) + "\"" + (i == 0 ? " selected" : "") + ">" + words(2) + "</option>");
+            line(indent + 2,
+                "<option value=\"" + number(i) + "\"" + (i == 0 ? " selected" : "") + ">" + words(2) + "</option>");
         line(indent + 1, "</select>");
         line(indent + 1, "<textarea name=\"message\" rows=\"4\" cols=\"50\">" + words(5) + "</textarea>");
         line(indent + 1, "<input type=\"submit\" value=\"Envoyer\">");
@@ -269,7 +380,7 @@ private:
 
     qsizetype m_size;
     QByteArray m_out;
-    std::mt19937 m_random{20240611};
+    std::mt19937 m_random { 20240611 };
     int m_functions = 0;
 };
 
@@ -298,14 +409,15 @@ long lastShownPosition(QsciScintilla *editor)
     const long onScreen = editor->SendScintilla(QsciScintilla::SCI_LINESONSCREEN);
     const long lines = editor->SendScintilla(QsciScintilla::SCI_GETLINECOUNT);
     // The partly shown line at the bottom counts too.
-    const long line = std::min(editor->SendScintilla(QsciScintilla::SCI_DOCLINEFROMVISIBLE, first + onScreen), lines - 1);
+    const long line
+        = std::min(editor->SendScintilla(QsciScintilla::SCI_DOCLINEFROMVISIBLE, first + onScreen), lines - 1);
     return editor->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, line);
 }
 
 bool shownStyled(QsciScintilla *editor, const PaintCounter &counter)
 {
     return counter.paints > 0 && qobject_cast<QsciLexerHTML *>(editor->lexer()) && editor->isVisible()
-           && editor->SendScintilla(QsciScintilla::SCI_GETENDSTYLED) >= lastShownPosition(editor);
+        && editor->SendScintilla(QsciScintilla::SCI_GETENDSTYLED) >= lastShownPosition(editor);
 }
 
 // Runs the event loop, as the application would, until the editor shows its first screen coloured; a
@@ -335,7 +447,7 @@ void checkColoured(QsciScintilla *editor, const char *who)
         styles.insert(editor->SendScintilla(QsciScintilla::SCI_GETSTYLEAT, position));
     if (styles.size() < 5)
         throw std::runtime_error(std::string(who) + ": only " + std::to_string(styles.size())
-                                 + " styles on the first screen; it is not coloured as HTML");
+            + " styles on the first screen; it is not coloured as HTML");
 }
 
 struct OpenTiming
@@ -352,10 +464,10 @@ OpenTiming openInKestrava(TForm1 &window, const QString &path, qsizetype expecte
         throw std::runtime_error("Kestrava did not open the page");
     Editor *editor = window.documents().editor(slot);
     waitUntilShown(editor, begin);
-    OpenTiming timing{now() - begin, editor->SendScintilla(QsciScintilla::SCI_LINESONSCREEN)};
+    OpenTiming timing { now() - begin, editor->SendScintilla(QsciScintilla::SCI_LINESONSCREEN) };
     if (editor->byteLength() != expectedSize)
         throw std::runtime_error("Kestrava's editor holds " + std::to_string(editor->byteLength()) + " bytes, not "
-                                 + std::to_string(expectedSize));
+            + std::to_string(expectedSize));
     checkColoured(editor, "Kestrava");
     return timing;
 }
@@ -370,8 +482,7 @@ void closeAllIn(TForm1 &window, const ScriptedPrompts &prompts)
 
 // What the least editor does: read the file, put its bytes in a new QScintilla with the HTML lexer,
 // and paint. Undo collection is off while loading, so the yardstick does no work an editor could skip.
-OpenTiming openBare(QWidget *container, QsciLexerHTML *lexer, const QString &path, QSize size,
-                    qsizetype expectedSize)
+OpenTiming openBare(QWidget *container, QsciLexerHTML *lexer, const QString &path, QSize size, qsizetype expectedSize)
 {
     const double begin = now();
     QFile file(path);
@@ -388,7 +499,7 @@ OpenTiming openBare(QWidget *container, QsciLexerHTML *lexer, const QString &pat
     editor->SendScintilla(QsciScintilla::SCI_APPENDTEXT, uintptr_t(bytes.size()), bytes.constData());
     editor->SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 1);
     waitUntilShown(editor, begin);
-    OpenTiming timing{now() - begin, editor->SendScintilla(QsciScintilla::SCI_LINESONSCREEN)};
+    OpenTiming timing { now() - begin, editor->SendScintilla(QsciScintilla::SCI_LINESONSCREEN) };
     if (editor->SendScintilla(QsciScintilla::SCI_GETLENGTH) != expectedSize)
         throw std::runtime_error("the bare editor did not take the whole page");
     checkColoured(editor, "bare QScintilla");

@@ -39,7 +39,8 @@ try {
         throw std::runtime_error("Kestrava's first run left no settings in " + settingsFile());
     timedRun(minimal);
 
-    const PairedTimes times = timePairs(kPairs, [&] { return timedRun(kestrava); }, [&] { return timedRun(minimal); });
+    const PairedTimes times = timePairs(
+        kPairs, [&] { return timedRun(kestrava); }, [&] { return timedRun(minimal); });
     std::cerr << "startup: median Kestrava " << median(times.ours) * 1000 << " ms, minimal editor "
               << median(times.yardstick) * 1000 << " ms over " << kPairs << " pairs\n";
     printFigure("startup_ratio", median(times.ratios), "<=1.5");

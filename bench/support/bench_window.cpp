@@ -35,7 +35,7 @@ void settle()
 }
 
 BenchWindow::BenchWindow()
-    : settings(seededSettings()), context{settings, prompts, paths::dataDir()}, window(context)
+    : settings(seededSettings()), context { settings, prompts, paths::dataDir() }, window(context)
 {
     createWindows(window, {});
     window.startUp(QString());

@@ -2,8 +2,8 @@
 // The main window as Kestrava starts it, over the private home that scripts/bench gives each benchmark
 // and with scripted prompts: what the benchmarks that run Kestrava in their own process measure.
 
-#include "platform/scripted_prompts.h"
 #include "frame/app_context.h"
+#include "platform/scripted_prompts.h"
 #include "workspace/main_window.h"
 
 namespace kestrava::bench {

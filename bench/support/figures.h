@@ -32,8 +32,7 @@ struct PairedTimes
 
 // Times `ours` against `yardstick` (each returns its seconds) `pairs` times, the two taking turns at
 // running first so that a machine warming up or slowing down weighs on both sides alike.
-template <typename Ours, typename Yardstick>
-PairedTimes timePairs(int pairs, Ours &&ours, Yardstick &&yardstick)
+template <typename Ours, typename Yardstick> PairedTimes timePairs(int pairs, Ours &&ours, Yardstick &&yardstick)
 {
     PairedTimes times;
     for (int pair = 0; pair < pairs; ++pair) {

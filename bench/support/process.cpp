@@ -18,7 +18,7 @@ namespace kestrava::bench {
 
 double now()
 {
-    timespec ts{};
+    timespec ts {};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
@@ -111,14 +111,14 @@ std::map<pid_t, ThreadSwitches> contextSwitches(pid_t pid)
             continue;
         std::ifstream status(taskDir + "/" + entry->d_name + "/status");
         if (!status)
-            continue;  // the thread ended meanwhile
+            continue; // the thread ended meanwhile
         ThreadSwitches thread;
         std::string line;
         while (std::getline(status, line)) {
             if (line.rfind("Name:", 0) == 0)
                 thread.name = line.substr(line.find_first_not_of(" \t", 5));
             else if (line.rfind("voluntary_ctxt_switches:", 0) == 0
-                     || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+                || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
                 thread.switches += std::stoll(line.substr(line.find(':') + 1));
         }
         threads[pid_t(std::stol(entry->d_name))] = thread;

@@ -1,17 +1,17 @@
 #include "app/application.h"
 
-#include "frame/settings_values.h"
 #include "app/command_line.h"
 #include "app/first_run.h"
 #include "app/hand_over_queue.h"
 #include "app/splash_window.h"
 #include "app/window_creation.h"
+#include "frame/application_style.h"
+#include "frame/settings_values.h"
 #include "platform/font_warm_up.h"
 #include "platform/paths.h"
 #include "platform/prompt_service.h"
 #include "platform/resources.h"
 #include "platform/single_instance.h"
-#include "frame/application_style.h"
 #include "workspace/main_window.h"
 
 #include <QApplication>
@@ -117,7 +117,7 @@ int runKestrava(int argc, char **argv)
     // anything reads it; saying so needs the fonts.
     if (setAsideUnusableSettings(settingsFile, prompts, [&] { fonts.wait(); }) == SettingsCheck::Unusable)
         return 1;
-    AppContext context{settings, prompts, paths::dataDir()};
+    AppContext context { settings, prompts, paths::dataDir() };
 
     const bool firstRun = isFirstRun(settings);
     seedDefaults(settings);

@@ -16,10 +16,9 @@ bool takesValue(const char *option)
     const char *name = option + (option[1] == '-' ? 2 : 1);
     if (std::strchr(name, '='))
         return false;
-    static constexpr const char *kWithValue[] = {
-        "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
-        "qwindowtitle", "display", "geometry", "title", "name", "style", "stylesheet", "session", "visual",
-        "qmljsdebugger", "fontengine"};
+    static constexpr const char *kWithValue[] = { "platform", "platformpluginpath", "platformtheme", "plugin",
+        "qwindowgeometry", "qwindowicon", "qwindowtitle", "display", "geometry", "title", "name", "style", "stylesheet",
+        "session", "visual", "qmljsdebugger", "fontengine" };
     for (const char *known : kWithValue) {
         if (std::strcmp(name, known) == 0)
             return true;

@@ -12,7 +12,7 @@ namespace kestrava {
 bool isFirstRun(const SettingsKey &key)
 {
     for (const setting::Value &value :
-         {setting::notice, setting::colourCoding, setting::previewFile, setting::lineNumbers}) {
+        { setting::notice, setting::colourCoding, setting::previewFile, setting::lineNumbers }) {
         if (!key.read(value).isEmpty())
             return false;
     }
@@ -42,27 +42,26 @@ void writeInstallEntries(const SettingsKey &key, const QString &dataDir, const Q
 
 void createDataFolders(const QString &dataDir)
 {
-    for (const char *folder : {"modele", "couleurs", "Corrections", "template", "extensions"})
+    for (const char *folder : { "modele", "couleurs", "Corrections", "template", "extensions" })
         QDir(dataDir).mkpath(QLatin1String(folder));
 }
 
-SettingsCheck setAsideUnusableSettings(const QString &file, PromptService &prompts,
-                                       const std::function<void()> &beforeTelling)
+SettingsCheck setAsideUnusableSettings(
+    const QString &file, PromptService &prompts, const std::function<void()> &beforeTelling)
 {
     if (settingsFileUsable(file))
         return SettingsCheck::Usable;
     const QString aside = setSettingsFileAside(file);
     if (beforeTelling)
         beforeTelling();
-    const QString text =
-        aside.isEmpty()
-            ? QStringLiteral("Le fichier des réglages « %1 » est illisible ou trop volumineux, et il n'a pas pu être "
-                             "renommé. Déplacez-le ou renommez-le, puis relancez Kestrava.")
-                  .arg(file)
-            : QStringLiteral("Le fichier des réglages « %1 » est illisible ou trop volumineux. Il a été mis de côté, "
-                             "sans rien effacer, sous le nom « %2 », et Kestrava démarre avec les réglages d'une "
-                             "première exécution.")
-                  .arg(file, QFileInfo(aside).fileName());
+    const QString text = aside.isEmpty()
+        ? QStringLiteral("Le fichier des réglages « %1 » est illisible ou trop volumineux, et il n'a pas pu être "
+                         "renommé. Déplacez-le ou renommez-le, puis relancez Kestrava.")
+              .arg(file)
+        : QStringLiteral("Le fichier des réglages « %1 » est illisible ou trop volumineux. Il a été mis de côté, "
+                         "sans rien effacer, sous le nom « %2 », et Kestrava démarre avec les réglages d'une "
+                         "première exécution.")
+              .arg(file, QFileInfo(aside).fileName());
     prompts.message(nullptr, QStringLiteral("Kestrava"), text, MessageIcon::Warning, Button::Ok);
     return aside.isEmpty() ? SettingsCheck::Unusable : SettingsCheck::SetAside;
 }

@@ -24,7 +24,7 @@ class PromptService;
 // A settings file Kestrava cannot use (see settingsFileUsable) is set aside under a new name and the user
 // is told so: Kestrava then starts as on a first run. `beforeTelling` runs just before the message.
 enum class SettingsCheck { Usable, SetAside, Unusable /* could not be renamed: Kestrava cannot start */ };
-SettingsCheck setAsideUnusableSettings(const QString &file, PromptService &prompts,
-                                       const std::function<void()> &beforeTelling = {});
+SettingsCheck setAsideUnusableSettings(
+    const QString &file, PromptService &prompts, const std::function<void()> &beforeTelling = {});
 
 } // namespace kestrava

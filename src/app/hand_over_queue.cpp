@@ -10,11 +10,10 @@ namespace {
 const QString kValue = setting::handOver;
 }
 
-HandOverQueue::HandOverQueue(SettingsKey settings, std::function<void(const QStringList &)> open,
-                             std::function<void()> drain, QObject *parent)
+HandOverQueue::HandOverQueue(
+    SettingsKey settings, std::function<void(const QStringList &)> open, std::function<void()> drain, QObject *parent)
     : QObject(parent), m_settings(std::move(settings)), m_open(std::move(open)), m_drain(std::move(drain))
-{
-}
+{ }
 
 void HandOverQueue::received(quint64 caller, const QStringList &files)
 {

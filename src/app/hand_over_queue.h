@@ -25,8 +25,8 @@ class HandOverQueue : public QObject
 public:
     // `open` receives the files to open, in the order handed over (possibly none: the pickup on each
     // activation refreshes the window all the same); `drain` reads what the socket holds so far.
-    HandOverQueue(SettingsKey settings, std::function<void(const QStringList &)> open,
-                  std::function<void()> drain, QObject *parent = nullptr);
+    HandOverQueue(SettingsKey settings, std::function<void(const QStringList &)> open, std::function<void()> drain,
+        QObject *parent = nullptr);
 
     // A second start's request: its files are opened from the event loop, one batch after another.
     void received(quint64 caller, const QStringList &files);

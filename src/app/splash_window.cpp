@@ -35,8 +35,8 @@ protected:
         const int span = maximum() - minimum();
         if (span > 0 && inside.width() > 0) {
             const qint64 done = qint64(inside.width()) * (value() - minimum()) / span;
-            painter.fillRect(QRect(inside.topLeft(), QSize(int(done), inside.height())),
-                             palette().color(QPalette::Highlight));
+            painter.fillRect(
+                QRect(inside.topLeft(), QSize(int(done), inside.height())), palette().color(QPalette::Highlight));
         }
     }
 };
@@ -136,8 +136,9 @@ QImage TForm5::picture(qreal ratio)
     QImage picture;
     if (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
         // The image keeps the bytes alive: the resource's own (nothing copied) or the unpacked ones.
-        picture = QImage(bits, width, height, qsizetype(width) * 4, QImage::Format_RGB32,
-                         [](void *kept) { delete static_cast<QByteArray *>(kept); }, new QByteArray(pixels));
+        picture = QImage(
+            bits, width, height, qsizetype(width) * 4, QImage::Format_RGB32,
+            [](void *kept) { delete static_cast<QByteArray *>(kept); }, new QByteArray(pixels));
     } else {
         picture = QImage(bits, width, height, qsizetype(width) * 4, QImage::Format_RGBX8888).rgbSwapped();
     }

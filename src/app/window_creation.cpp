@@ -52,64 +52,64 @@ struct WindowStep
 // prepares its window: the commands, menus and shortcuts around it exist from here on, but the dialog
 // itself is made the first time it is needed (see OnFirstUse), and kept from then on.
 constexpr WindowStep kWindows[] = {
-    {"TForm2",
-     [](Composition &made) {
-         TForm1 &main = made.main;
-         main.setAboutBox([&main] {
-             return main.state().adopt(new TForm2(paths::settingsFile(), main.context().dataDir, &main));
-         });
-     }},
-    {"TForm18", [](Composition &made) { new PrintCommands(made.services); }},
+    { "TForm2",
+        [](Composition &made) {
+            TForm1 &main = made.main;
+            main.setAboutBox([&main] {
+                return main.state().adopt(new TForm2(paths::settingsFile(), main.context().dataDir, &main));
+            });
+        } },
+    { "TForm18", [](Composition &made) { new PrintCommands(made.services); } },
     // The go-to-line, search and replace dialogs TForm19, TForm21 and TForm23, with their commands and
     // the selection commands beside them.
-    {"TForm19",
-     [](Composition &made) {
-         new SearchCommands(made.services);
-         new SelectionCommands(made.services);
-     }},
+    { "TForm19",
+        [](Composition &made) {
+            new SearchCommands(made.services);
+            new SelectionCommands(made.services);
+        } },
     // The custom buttons' dialogs TForm25 and TForm26, with the bar of the "Personnalisation" page;
     // the buttons are read in the main window's start-up sequence.
-    {"TForm25",
-     [](Composition &made) {
-         auto *buttons = new CustomButtonCommands(made.services);
-         made.customButtons = buttons;
-         made.main.addStartUpStep([buttons] { buttons->loadButtons(); });
-     }},
+    { "TForm25",
+        [](Composition &made) {
+            auto *buttons = new CustomButtonCommands(made.services);
+            made.customButtons = buttons;
+            made.main.addStartUpStep([buttons] { buttons->loadButtons(); });
+        } },
     // The user list editor, with the "Objets" page that opens it; the PHP functions behind the
     // completion are sorted when a PHP document first asks for them.
-    {"TForm30",
-     [](Composition &made) {
-         new ObjectsPanel(made.services, *made.main.menu, *made.main.Phpinfo);
-         made.main.language().setPhpFunctionSource(&keywords::phpFunctions);
-     },
-     true},
-    {"TForm32",
-     [](Composition &made) {
-         TForm1 &main = made.main;
-         new NewDocumentCommands(made.services, main.files(),
-                                 [&main] { return main.state().adopt(new TForm32(main.context(), &main)); });
-     }},
-    {"TForm33",
-     [](Composition &made) {
-         TForm1 &main = made.main;
-         main.setDocumentList(
-             [&main] { return main.state().adopt(new TForm33(main.documents(), main.closing(), &main)); });
-     }},
+    { "TForm30",
+        [](Composition &made) {
+            new ObjectsPanel(made.services, *made.main.menu, *made.main.Phpinfo);
+            made.main.language().setPhpFunctionSource(&keywords::phpFunctions);
+        },
+        true },
+    { "TForm32",
+        [](Composition &made) {
+            TForm1 &main = made.main;
+            new NewDocumentCommands(made.services, main.files(),
+                [&main] { return main.state().adopt(new TForm32(main.context(), &main)); });
+        } },
+    { "TForm33",
+        [](Composition &made) {
+            TForm1 &main = made.main;
+            main.setDocumentList(
+                [&main] { return main.state().adopt(new TForm33(main.documents(), main.closing(), &main)); });
+        } },
     // The date and time dialog, with the editing commands that show it and the clipboard history.
-    {"TForm34",
-     [](Composition &made) {
-         TForm1 &main = made.main;
-         new EditCommands(made.services, [&main] { return main.state().adopt(new TForm34(&main)); });
-     }},
+    { "TForm34",
+        [](Composition &made) {
+            TForm1 &main = made.main;
+            new EditCommands(made.services, [&main] { return main.state().adopt(new TForm34(&main)); });
+        } },
     // The colour picker is a service made with the composition; here comes the code toolbar that offers
     // it, and the toolbar's start-up step.
-    {"TForm39",
-     [](Composition &made) {
-         auto *toolbar = new CodeToolbar(made.services, *made.main.control, *made.main.p);
-         made.codeToolbar = toolbar;
-         toolbar->startUp();
-     },
-     true},
+    { "TForm39",
+        [](Composition &made) {
+            auto *toolbar = new CodeToolbar(made.services, *made.main.control, *made.main.p);
+            made.codeToolbar = toolbar;
+            toolbar->startUp();
+        },
+        true },
 };
 
 ColourPickerService &makeColourPicker(TForm1 &main)
@@ -135,19 +135,19 @@ void join(const Composition &made)
 
 } // namespace
 
-void createWindows(TForm1 &main, const std::function<void()> &step, const std::function<void()> &beforeText,
-                   CreationOrder order)
+void createWindows(
+    TForm1 &main, const std::function<void()> &step, const std::function<void()> &beforeText, CreationOrder order)
 {
-    Composition made{main,
-                     WindowServices{main.context(), main, main.documents(), main.commands(), main.language(),
-                                    main.state(), makeColourPicker(main)}};
+    Composition made { main,
+        WindowServices { main.context(), main, main.documents(), main.commands(), main.language(), main.state(),
+            makeColourPicker(main) } };
     std::vector<const WindowStep *> windows;
     for (const WindowStep &window : kWindows)
         windows.push_back(&window);
     if (order == CreationOrder::Reversed)
         std::reverse(windows.begin(), windows.end());
     // The windows that measure no text first, then the others, each group in creation order.
-    for (const bool measuresText : {false, true}) {
+    for (const bool measuresText : { false, true }) {
         if (measuresText && beforeText)
             beforeText();
         for (const WindowStep *window : windows) {

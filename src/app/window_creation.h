@@ -18,7 +18,7 @@ enum class CreationOrder { Design, Reversed };
 // once, then those that do, each group in creation order. The windows that work together are joined
 // once all are made.
 void createWindows(TForm1 &main, const std::function<void()> &step, const std::function<void()> &beforeText = {},
-                   CreationOrder order = CreationOrder::Design);
+    CreationOrder order = CreationOrder::Design);
 // How many windows start-up prepares, the main window included.
 int windowCount();
 

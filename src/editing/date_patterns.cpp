@@ -6,25 +6,20 @@ QStringList patterns(Kind kind)
 {
     switch (kind) {
     case Kind::Date:
-        return {kLocaleFormat,          QStringLiteral("dd/mm/yy"),          QStringLiteral("mm/dd/yyyy"),
-                QStringLiteral("mm/dd/yy"), QStringLiteral("ddd dd mmm"),     QStringLiteral("ddd dd mmm yyyy"),
-                QStringLiteral("dddd dd mmmm"), QStringLiteral("dddd dd mmmm yyyy"), QStringLiteral("dd mmmm yyyy"),
-                QStringLiteral("dd mmmm yy"), QStringLiteral("mmmm yyyy"),    QStringLiteral("mmmm yy")};
+        return { kLocaleFormat, QStringLiteral("dd/mm/yy"), QStringLiteral("mm/dd/yyyy"), QStringLiteral("mm/dd/yy"),
+            QStringLiteral("ddd dd mmm"), QStringLiteral("ddd dd mmm yyyy"), QStringLiteral("dddd dd mmmm"),
+            QStringLiteral("dddd dd mmmm yyyy"), QStringLiteral("dd mmmm yyyy"), QStringLiteral("dd mmmm yy"),
+            QStringLiteral("mmmm yyyy"), QStringLiteral("mmmm yy") };
     case Kind::Time:
-        return {kLocaleFormat, QStringLiteral("hh:nn"), QStringLiteral("hh:nn:ss am/pm"), QStringLiteral("hh:nn am/pm")};
+        return { kLocaleFormat, QStringLiteral("hh:nn"), QStringLiteral("hh:nn:ss am/pm"),
+            QStringLiteral("hh:nn am/pm") };
     case Kind::DateTime:
-        return {QStringLiteral("mm/dd/yy hh:mm:ss"),
-                QStringLiteral("mm/dd/yy hh:mm:ss am/pm"),
-                QStringLiteral("mm/dd/yyyy hh:mm:ss"),
-                QStringLiteral("mm/dd/yyyy hh:mm:ss am/pm"),
-                QStringLiteral("ddd dd mmm hh:mm:ss"),
-                QStringLiteral("ddd dd mmm hh:mm:ss am/pm"),
-                QStringLiteral("ddd dd mmm yyyy hh:mm:ss"),
-                QStringLiteral("ddd dd mmm yyyy hh:mm:ss am/pm"),
-                QStringLiteral("dddd dd mmmm hh:mm:ss"),
-                QStringLiteral("dddd dd mmmm hh:mm:ss am/pm"),
-                QStringLiteral("dddd dd mmmm yyyy hh:mm:ss"),
-                QStringLiteral("dddd dd mmmm yyyy hh:mm:ss am/pm")};
+        return { QStringLiteral("mm/dd/yy hh:mm:ss"), QStringLiteral("mm/dd/yy hh:mm:ss am/pm"),
+            QStringLiteral("mm/dd/yyyy hh:mm:ss"), QStringLiteral("mm/dd/yyyy hh:mm:ss am/pm"),
+            QStringLiteral("ddd dd mmm hh:mm:ss"), QStringLiteral("ddd dd mmm hh:mm:ss am/pm"),
+            QStringLiteral("ddd dd mmm yyyy hh:mm:ss"), QStringLiteral("ddd dd mmm yyyy hh:mm:ss am/pm"),
+            QStringLiteral("dddd dd mmmm hh:mm:ss"), QStringLiteral("dddd dd mmmm hh:mm:ss am/pm"),
+            QStringLiteral("dddd dd mmmm yyyy hh:mm:ss"), QStringLiteral("dddd dd mmmm yyyy hh:mm:ss am/pm") };
     }
     return {};
 }
@@ -48,7 +43,7 @@ int run(const QString &pattern, qsizetype at, QChar letter)
 } // namespace
 
 QString format(const QString &pattern, const QDateTime &moment, const QLocale &locale, const QString &dateSeparator,
-               const QString &timeSeparator)
+    const QString &timeSeparator)
 {
     const QDate date = moment.date();
     const QTime time = moment.time();
@@ -102,7 +97,8 @@ QString format(const QString &pattern, const QDateTime &moment, const QLocale &l
         } else {
             out += pattern.at(at);
         }
-        at += n > 0 ? (n >= 4 && (c == 'd' || c == 'm' || c == 'y') ? 4 : std::min(n, c == 'd' || c == 'm' ? 3 : 2)) : 1;
+        at += n > 0 ? (n >= 4 && (c == 'd' || c == 'm' || c == 'y') ? 4 : std::min(n, c == 'd' || c == 'm' ? 3 : 2))
+                    : 1;
     }
     return out;
 }

@@ -20,7 +20,7 @@ QStringList patterns(Kind kind);
 // yy, yyyy, hh (12-hour clock when the pattern holds am/pm), nn, ss, am/pm; "/" and ":" write the
 // given separators; anything else is copied.
 QString format(const QString &pattern, const QDateTime &moment, const QLocale &locale,
-               const QString &dateSeparator = QStringLiteral("/"), const QString &timeSeparator = QStringLiteral(":"));
+    const QString &dateSeparator = QStringLiteral("/"), const QString &timeSeparator = QStringLiteral(":"));
 // The rows of the list: `moment` in every pattern of `kind` (a date kind takes the day at midnight).
 QStringList rows(Kind kind, const QDateTime &moment, const QLocale &locale);
 

@@ -2,11 +2,11 @@
 #include "editing/date_time_dialog.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QHBoxLayout>
 
 namespace kestrava {
 
@@ -19,7 +19,7 @@ TForm34::TForm34(QWidget *parent)
     auto *column = new QVBoxLayout(this);
     dte = new QComboBox(this);
     dte->setObjectName(QStringLiteral("dte"));
-    dte->addItems({QStringLiteral("Date"), QStringLiteral("Heure"), QStringLiteral("Date/Heure")});
+    dte->addItems({ QStringLiteral("Date"), QStringLiteral("Heure"), QStringLiteral("Date/Heure") });
     dte->setCurrentIndex(-1);
     column->addWidget(dte);
     liste = new QListWidget(this);
@@ -47,7 +47,7 @@ void TForm34::prepare()
 {
     m_chosen.clear();
     if (dte->currentIndex() < 0)
-        dte->setCurrentIndex(0);  // fills the list
+        dte->setCurrentIndex(0); // fills the list
     else
         fill();
 }

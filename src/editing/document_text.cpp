@@ -51,8 +51,7 @@ struct Cursor
     void toIndex(qsizetype target) { advance<false>(target); }
     void toByte(qsizetype target) { advance<true>(target); }
 
-    template <bool inBytes>
-    void advance(qsizetype target)
+    template <bool inBytes> void advance(qsizetype target)
     {
         while ((inBytes ? byte : index) < target && byte < size) {
             if ((inBytes ? byte : index) + 8 <= target && asciiAhead()) {
@@ -104,7 +103,7 @@ DocumentText::Replaced DocumentText::replaced(qsizetype start, qsizetype end, co
     Cursor cursor = cursorOver(m_bytes);
     cursor.toIndex(start);
     result.byteStart = cursor.byte;
-    qsizetype kept = cursor.byte;  // the first byte not yet copied
+    qsizetype kept = cursor.byte; // the first byte not yet copied
     // Most replacements are one text shared by all matches: converted once.
     QString converted;
     QByteArray utf8;

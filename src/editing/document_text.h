@@ -29,7 +29,7 @@ public:
     {
         qsizetype byteStart = 0; // the document's bytes that `bytes` takes the place of
         qsizetype byteEnd = 0;
-        QByteArray bytes;      // the new bytes of the range
+        QByteArray bytes; // the new bytes of the range
         qsizetype lastEnd = 0; // in `bytes`, just after the last replacement
     };
     // The bytes from text index `start` to `end`, with each match (in order, inside the range)

@@ -2,12 +2,12 @@
 
 #include "editing/date_time_dialog.h"
 #include "editing/editor_menu_rules.h"
+#include "frame/command_set.h"
 #include "frame/snippet_insertion.h"
 #include "platform/editor.h"
 #include "platform/exporters.h"
-#include "platform/text_file.h"
 #include "platform/prompt_service.h"
-#include "frame/command_set.h"
+#include "platform/text_file.h"
 #include "workspace/document_slots.h"
 #include "workspace/window_services.h"
 
@@ -48,11 +48,15 @@ EditCommands::EditCommands(const WindowServices &services, std::function<TForm34
 
     CommandSet &commands = services.commands;
     const std::pair<const char *, void (EditCommands::*)()> handlers[] = {
-        {"Couper1", &EditCommands::Couper1Click},     {"Copier1", &EditCommands::Copier1Click},
-        {"Coller1", &EditCommands::Coller1Click},     {"Effacer1", &EditCommands::Supprimer1Click},
-        {"Toutslectionner1", &EditCommands::Toutslectionner1Click},
-        {"SpeedButton133", &EditCommands::SpeedButton133Click}, {"Date1", &EditCommands::Date1Click},
-        {"Html2", &EditCommands::Html2Click}, {"RTF1", &EditCommands::RTF1Click},
+        { "Couper1", &EditCommands::Couper1Click },
+        { "Copier1", &EditCommands::Copier1Click },
+        { "Coller1", &EditCommands::Coller1Click },
+        { "Effacer1", &EditCommands::Supprimer1Click },
+        { "Toutslectionner1", &EditCommands::Toutslectionner1Click },
+        { "SpeedButton133", &EditCommands::SpeedButton133Click },
+        { "Date1", &EditCommands::Date1Click },
+        { "Html2", &EditCommands::Html2Click },
+        { "RTF1", &EditCommands::RTF1Click },
     };
     for (const auto &[name, handler] : handlers)
         commands.bind(QLatin1String(name), [this, handler = handler] { (this->*handler)(); });
@@ -201,10 +205,13 @@ bool EditCommands::eventFilter(QObject *watched, QEvent *event)
     // Queued: the focus also leaves while the main window is being taken down, and a queued call to a
     // deleted receiver is dropped.
     if (watched == prp && event->type() == QEvent::FocusOut && prp->isVisible())
-        QMetaObject::invokeMethod(this, [this] {
-            if (prp->isVisible() && !prp->hasFocus())
-                closeList();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (prp->isVisible() && !prp->hasFocus())
+                    closeList();
+            },
+            Qt::QueuedConnection);
     return QObject::eventFilter(watched, event);
 }
 
@@ -236,7 +243,7 @@ void EditCommands::exportAs(const QString &filter, const QString &suffix, bool h
         return;
     FileRequest request;
     request.title = QStringLiteral("Exporter");
-    request.filters = QStringList{filter};
+    request.filters = QStringList { filter };
     request.defaultSuffix = suffix;
     const FileAnswer answer = m_services.context.prompts.saveFile(&m_services.window, request);
     if (!answer.accepted || answer.files.isEmpty())
@@ -246,7 +253,8 @@ void EditCommands::exportAs(const QString &filter, const QString &suffix, bool h
     QString error;
     // The standard error display: the system's own reason, the document untouched.
     if (!writeFileAtomically(answer.files.first(), bytes, &error))
-        m_services.context.prompts.message(&m_services.window, QStringLiteral("Kestrava"), error, MessageIcon::Error, Button::Ok);
+        m_services.context.prompts.message(
+            &m_services.window, QStringLiteral("Kestrava"), error, MessageIcon::Error, Button::Ok);
 }
 
 } // namespace kestrava

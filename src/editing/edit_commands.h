@@ -29,7 +29,7 @@ public:
     // The date and time dialog, made now if it does not exist yet.
     TForm34 *dateDialog() { return m_dateDialog.get(); }
 
-    QListWidget *prp;  // the history list, hidden but while it is open
+    QListWidget *prp; // the history list, hidden but while it is open
 
     void Couper1Click();
     void Copier1Click();

@@ -2,13 +2,13 @@
 #include "editing/print_settings_dialog.h"
 
 #include "frame/colour_picker.h"
+#include "frame/command_set.h"
+#include "frame/menu_styler.h"
 #include "platform/editor.h"
 #include "platform/printing.h"
 #include "platform/prompt_service.h"
-#include "frame/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/window_services.h"
-#include "frame/menu_styler.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -62,16 +62,17 @@ TForm18::TForm18(const WindowServices &services)
     resize(455, 432);
 
     QStringList fonts = QFontDatabase::families();
-    std::sort(fonts.begin(), fonts.end(), [](const QString &a, const QString &b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    std::sort(fonts.begin(), fonts.end(),
+        [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     nfon2 = readOnly("nfon2", QStringLiteral("MS Sans Serif"), this);
     nfon = list("nfon", fonts, this);
     style2 = readOnly("style2", QStringLiteral("Normal"), this);
-    style = list("style", {QStringLiteral("Normal"), QStringLiteral("Italique"), QStringLiteral("Gras"),
-                           QStringLiteral("Italique Gras")}, this);
+    style = list("style",
+        { QStringLiteral("Normal"), QStringLiteral("Italique"), QStringLiteral("Gras"),
+            QStringLiteral("Italique Gras") },
+        this);
     tail2 = readOnly("tail2", QStringLiteral("10"), this);
-    tail = list("tail", {"8", "10", "12", "14", "18", "24", "36", "48", "72"}, this);
+    tail = list("tail", { "8", "10", "12", "14", "18", "24", "36", "48", "72" }, this);
     apercu = new QTextEdit(this);
     apercu->setObjectName(QStringLiteral("apercu"));
     apercu->setReadOnly(true);
@@ -104,7 +105,7 @@ TForm18::TForm18(const WindowServices &services)
     all->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
     connect(pop, &QMenu::aboutToShow, this, [this, copy] { copy->setEnabled(apercu->textCursor().hasSelection()); });
     connect(apercu, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { pop->popup(apercu->mapToGlobal(at)); });
+        [this](const QPoint &at) { pop->popup(apercu->mapToGlobal(at)); });
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Police : "), this), 0, 0);
@@ -183,7 +184,7 @@ void TForm18::nfonClick()
     nfon2->setFont(QFont(item->text()));
     apercu->selectAll();
     QTextCharFormat format;
-    format.setFontFamilies({item->text()});
+    format.setFontFamilies({ item->text() });
     apercu->mergeCurrentCharFormat(format);
 }
 

@@ -43,12 +43,12 @@ public:
     QLineEdit *tail2;
     QListWidget *tail;
     QTextEdit *apercu;
-    QPushButton *SpeedButton1;  // "Imprimer..."
-    QPushButton *SpeedButton6;  // "Configuration"
-    QPushButton *SpeedButton2;  // "Fermer"
-    QToolButton *SpeedButton3;  // colour
-    QToolButton *SpeedButton4;  // strike-out
-    QToolButton *SpeedButton5;  // underline
+    QPushButton *SpeedButton1; // "Imprimer..."
+    QPushButton *SpeedButton6; // "Configuration"
+    QPushButton *SpeedButton2; // "Fermer"
+    QToolButton *SpeedButton3; // colour
+    QToolButton *SpeedButton4; // strike-out
+    QToolButton *SpeedButton5; // underline
     QMenu *pop;
 
     void nfonClick();

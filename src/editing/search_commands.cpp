@@ -4,12 +4,12 @@
 #include "editing/go_to_line_dialog.h"
 #include "editing/replace_dialog.h"
 #include "editing/search_dialog.h"
+#include "frame/command_set.h"
+#include "frame/menu_styler.h"
 #include "platform/editor.h"
 #include "platform/prompt_service.h"
-#include "frame/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/window_services.h"
-#include "frame/menu_styler.h"
 
 namespace kestrava {
 namespace {

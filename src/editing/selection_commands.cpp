@@ -2,9 +2,9 @@
 
 #include "editing/correction_files.h"
 #include "editing/document_text.h"
+#include "frame/command_set.h"
 #include "platform/editor.h"
 #include "platform/prompt_service.h"
-#include "frame/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/language_support.h"
 #include "workspace/window_services.h"
@@ -67,16 +67,26 @@ constexpr CommandRow kCommands[] = {
 void run(SelectionCommands &commands, const CommandRow &row)
 {
     switch (row.operation) {
-    case Operation::UpperCase: return commands.Majuscule1Click();
-    case Operation::LowerCase: return commands.Minuscule1Click();
-    case Operation::SortedList: return commands.convertToList(row.list, true);
-    case Operation::UnsortedList: return commands.convertToList(row.list, false);
-    case Operation::LineBreaks: return commands.Ajouterdessautsdeligne1Click();
-    case Operation::AddBackslash: return commands.addBackslash(row.character);
-    case Operation::RemoveBackslash: return commands.removeBackslash(row.character);
-    case Operation::Indent: return commands.Indenterlebloc1Click();
-    case Operation::CorrectSpelling: return commands.Correctionorthographique1Click();
-    case Operation::ReplaceSpecialCharacters: return commands.Remplacerlescaracteresspeciaux1Click();
+    case Operation::UpperCase:
+        return commands.Majuscule1Click();
+    case Operation::LowerCase:
+        return commands.Minuscule1Click();
+    case Operation::SortedList:
+        return commands.convertToList(row.list, true);
+    case Operation::UnsortedList:
+        return commands.convertToList(row.list, false);
+    case Operation::LineBreaks:
+        return commands.Ajouterdessautsdeligne1Click();
+    case Operation::AddBackslash:
+        return commands.addBackslash(row.character);
+    case Operation::RemoveBackslash:
+        return commands.removeBackslash(row.character);
+    case Operation::Indent:
+        return commands.Indenterlebloc1Click();
+    case Operation::CorrectSpelling:
+        return commands.Correctionorthographique1Click();
+    case Operation::ReplaceSpecialCharacters:
+        return commands.Remplacerlescaracteresspeciaux1Click();
     }
 }
 

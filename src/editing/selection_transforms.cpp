@@ -37,8 +37,7 @@ char *encode(char32_t code, char *out)
     return out;
 }
 
-template <bool upper>
-QByteArray convertCase(QByteArrayView text)
+template <bool upper> QByteArray convertCase(QByteArrayView text)
 {
     // A letter's other case takes at most half as many bytes again (two bytes become three).
     QByteArray out(text.size() + text.size() / 2 + 4, Qt::Uninitialized);
@@ -152,12 +151,12 @@ QString foldedCharacter(char32_t code)
 constexpr char32_t kFoldedTable = 0x250;
 struct FoldedKey
 {
-    char bytes[8] = {};  // written eight at a time: one move
+    char bytes[8] = {}; // written eight at a time: one move
     uchar length = 0;
 };
 struct FoldedTable
 {
-    std::array<FoldedKey, kFoldedTable> latin;  // length 0: longer than 7 bytes, worked out when met
+    std::array<FoldedKey, kFoldedTable> latin; // length 0: longer than 7 bytes, worked out when met
 };
 const FoldedTable &foldedTable()
 {
@@ -182,8 +181,7 @@ class SortKeys
 public:
     explicit SortKeys(size_t expected)
         : m_bytes(std::make_unique<char[]>(expected + kSlack)), m_capacity(expected + kSlack)
-    {
-    }
+    { }
 
     // Room for `count` more bytes (and the slack) after `used`; the buffer may move.
     char *room(size_t used, size_t count)
@@ -247,8 +245,8 @@ int compareKeyTails(const char *a, size_t aLength, const char *b, size_t bLength
 // Appends the line's sort key at `used`: its characters folded, as UTF-8 (so that keys compare byte
 // by byte in the order of the characters' code points). Stops once at least `enough` bytes are
 // written. Returns the new end.
-size_t appendSortKey(QByteArrayView line, const FoldedTable &table, SortKeys &keys, size_t used,
-    size_t enough = SIZE_MAX)
+size_t appendSortKey(
+    QByteArrayView line, const FoldedTable &table, SortKeys &keys, size_t used, size_t enough = SIZE_MAX)
 {
     const size_t start = used;
     const auto *in = reinterpret_cast<const uchar *>(line.data());
@@ -330,8 +328,7 @@ struct HeadedLine
 };
 
 // Stable sort of a few entries, with no buffer to allocate.
-template <typename Entry, typename Less>
-void insertionSort(Entry *entries, size_t count, Less less)
+template <typename Entry, typename Less> void insertionSort(Entry *entries, size_t count, Less less)
 {
     for (size_t i = 1; i < count; ++i) {
         const Entry entry = entries[i];
@@ -373,7 +370,7 @@ void sortByHeadBytes(HeadedLine *lines, HeadedLine *other, size_t count, size_t 
         return done();
     }
     // The bytes in which some line differs from the first: the ones all lines share are skipped.
-    quint64 differ[3] = {0, 0, 0};
+    quint64 differ[3] = { 0, 0, 0 };
     for (size_t i = 1; i < count; ++i) {
         differ[0] |= lines[i].head[0] ^ lines[0].head[0];
         differ[1] |= lines[i].head[1] ^ lines[0].head[1];
@@ -383,8 +380,8 @@ void sortByHeadBytes(HeadedLine *lines, HeadedLine *other, size_t count, size_t 
     while (at < kHeadBytes && headByte(differ, at) == 0)
         ++at;
     if (at == kHeadBytes)
-        return done();  // equal heads: left in their order
-    std::array<uint32_t, 256> start{};
+        return done(); // equal heads: left in their order
+    std::array<uint32_t, 256> start {};
     uint lowest = 255;
     uint highest = 0;
     for (size_t i = 0; i < count; ++i) {
@@ -410,10 +407,9 @@ void sortByHeadBytes(HeadedLine *lines, HeadedLine *other, size_t count, size_t 
 }
 
 // Fills in the heads of all lines and sorts them; `scratch` holds as many.
-void sortByHeads(const QList<QByteArrayView> &lines, const FoldedTable &table, HeadedLine *headed,
-    HeadedLine *scratch)
+void sortByHeads(const QList<QByteArrayView> &lines, const FoldedTable &table, HeadedLine *headed, HeadedLine *scratch)
 {
-    SortKeys key{256};
+    SortKeys key { 256 };
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const size_t length = appendSortKey(lines[i], table, key, 0, kHeadBytes);
         headed[i].line = i;
@@ -440,7 +436,7 @@ void sortTies(const QList<QByteArrayView> &lines, const FoldedTable &table, std:
         quint32 length;
         qsizetype line;
     };
-    SortKeys keys{4096};
+    SortKeys keys { 4096 };
     std::vector<Whole> run;
     const size_t count = headed.size();
     for (size_t first = 0; first + 1 < count;) {
@@ -456,7 +452,7 @@ void sortTies(const QList<QByteArrayView> &lines, const FoldedTable &table, std:
         for (size_t k = first; k < last; ++k) {
             const size_t offset = used;
             used = appendSortKey(lines[headed[k].line], table, keys, used);
-            run.push_back({quint32(offset), quint32(used - offset), headed[k].line});
+            run.push_back({ quint32(offset), quint32(used - offset), headed[k].line });
         }
         const char *all = keys.data();
         const auto less = [all](const Whole &a, const Whole &b) {
@@ -562,9 +558,12 @@ std::optional<QByteArray> toList(QByteArrayView selection, ListKind kind, bool s
     if (sorted)
         sortLines(lines);
     switch (kind) {
-    case ListKind::Bullets: return joinLines(lines, "\t<li>", "</li>", eol, "<ul>", "</ul>");
-    case ListKind::Numbered: return joinLines(lines, "\t<li>", "</li>", eol, "<ol>", "</ol>");
-    case ListKind::Table: break;
+    case ListKind::Bullets:
+        return joinLines(lines, "\t<li>", "</li>", eol, "<ul>", "</ul>");
+    case ListKind::Numbered:
+        return joinLines(lines, "\t<li>", "</li>", eol, "<ol>", "</ol>");
+    case ListKind::Table:
+        break;
     }
     return joinLines(lines, "\t<tr><td>", "</td></tr>", eol, "<table border=\"1\">", "</table>");
 }

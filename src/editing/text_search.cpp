@@ -75,10 +75,10 @@ public:
             if (m_options.regularExpression) {
                 if (insidePair(position))
                     ++position;
-                const QRegularExpressionMatch match = m_expression.match(bounded, position,
-                    QRegularExpression::NormalMatch,
-                    m_validText ? QRegularExpression::DontCheckSubjectStringMatchOption
-                                : QRegularExpression::NoMatchOption);
+                const QRegularExpressionMatch match
+                    = m_expression.match(bounded, position, QRegularExpression::NormalMatch,
+                        m_validText ? QRegularExpression::DontCheckSubjectStringMatchOption
+                                    : QRegularExpression::NoMatchOption);
                 if (!match.hasMatch())
                     return std::nullopt;
                 found.start = match.capturedStart();
@@ -119,7 +119,7 @@ private:
     const QString &m_replacement;
     Options m_options;
     QRegularExpression m_expression;
-    bool m_validText = false;  // searched from whole characters only, without the library's check
+    bool m_validText = false; // searched from whole characters only, without the library's check
     bool m_expandsGroups = false;
 };
 

@@ -14,7 +14,7 @@ struct AppContext
 {
     SettingsKey settings;
     PromptService &prompts;
-    QString dataDir;  // "rep": templates, colour schemes, lists
+    QString dataDir; // "rep": templates, colour schemes, lists
 };
 
 } // namespace kestrava

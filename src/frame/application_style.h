@@ -18,8 +18,8 @@ public:
     // The desktop's style under any proxies, by name (for styles that wrap it in turn).
     static QString desktopStyleName();
 
-    QIcon standardIcon(StandardPixmap picture, const QStyleOption *option = nullptr,
-                       const QWidget *widget = nullptr) const override;
+    QIcon standardIcon(
+        StandardPixmap picture, const QStyleOption *option = nullptr, const QWidget *widget = nullptr) const override;
 
 private:
     explicit ApplicationStyle(QStyle *desktop);

@@ -16,7 +16,7 @@ const QColor kFrame(0x31, 0x6a, 0xc5);
 const QColor kBorder(0x8a, 0x9b, 0xb8);
 } // namespace
 
-XpMenuStyle::XpMenuStyle() : QProxyStyle(ApplicationStyle::desktopStyleName()) {}
+XpMenuStyle::XpMenuStyle() : QProxyStyle(ApplicationStyle::desktopStyleName()) { }
 
 XpMenuStyle *XpMenuStyle::instance()
 {
@@ -28,8 +28,8 @@ XpMenuStyle *XpMenuStyle::instance()
     return style;
 }
 
-void XpMenuStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
-                              const QWidget *widget) const
+void XpMenuStyle::drawControl(
+    ControlElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
     if (!item || (element != CE_MenuItem && element != CE_MenuBarItem && element != CE_MenuBarEmptyArea)) {
@@ -56,8 +56,8 @@ void XpMenuStyle::drawControl(ControlElement element, const QStyleOption *option
     QProxyStyle::drawControl(element, &plain, painter, widget);
 }
 
-void XpMenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
-                                const QWidget *widget) const
+void XpMenuStyle::drawPrimitive(
+    PrimitiveElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (element == PE_PanelMenu || element == PE_FrameMenu) {
         painter->fillRect(option->rect, kGround);

@@ -13,8 +13,7 @@ public:
     // Gives the menus inside `made` (and `made` itself when it is a menu) the chosen menu style.
     virtual void styleMenus(QWidget *made) const = 0;
     // `made`, its menus styled as above.
-    template <typename T>
-    T *adopt(T *made) const
+    template <typename T> T *adopt(T *made) const
     {
         styleMenus(made);
         return made;

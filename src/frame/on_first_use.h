@@ -8,8 +8,7 @@
 
 namespace kestrava {
 
-template <typename T>
-class OnFirstUse
+template <typename T> class OnFirstUse
 {
 public:
     OnFirstUse() = default;

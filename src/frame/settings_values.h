@@ -17,52 +17,50 @@ struct Value
 };
 
 // Seeded by the first run, in this order (the notice first, with the page order under "Onglet").
-inline constexpr Value notice{"Avertissement",
-                              "Ne modifiez et ne supprimez pas les informations contenu ci-dessous SVP Merci"};
-inline constexpr Value colourCoding{"cc", "1"};
-inline constexpr Value previewFile{"temp", "c:\\tmp.htm"};
-inline constexpr Value fontSize{"ptaille", "10"};
-inline constexpr Value lineNumbers{"ligne", "1"};
-inline constexpr Value tabWidth{"tabulation", "4"};
-inline constexpr Value htmlCompletion{"BHTML", "0"};
-inline constexpr Value phpCompletion{"BPHP", "0"};
-inline constexpr Value autoCorrection{"CorrectionA", "0"};
+inline constexpr Value notice { "Avertissement",
+    "Ne modifiez et ne supprimez pas les informations contenu ci-dessous SVP Merci" };
+inline constexpr Value colourCoding { "cc", "1" };
+inline constexpr Value previewFile { "temp", "c:\\tmp.htm" };
+inline constexpr Value fontSize { "ptaille", "10" };
+inline constexpr Value lineNumbers { "ligne", "1" };
+inline constexpr Value tabWidth { "tabulation", "4" };
+inline constexpr Value htmlCompletion { "BHTML", "0" };
+inline constexpr Value phpCompletion { "BPHP", "0" };
+inline constexpr Value autoCorrection { "CorrectionA", "0" };
 
 // Written as Kestrava goes.
-inline constexpr Value fontName{"NPolice"};
-inline constexpr Value rightEdge{"ligneV"};
-inline constexpr Value fullScreen{"pe"};
-inline constexpr Value menuStyle{"Tmenu"};
-inline constexpr Value tabStyle{"typeonglet"};
-inline constexpr Value maximised{"max"};
-inline constexpr Value width{"largeur"};
-inline constexpr Value height{"hauteur"};
-inline constexpr Value sidePanel{"menu"};
-inline constexpr Value sidePanelWidth{"FExplorateur"};
-inline constexpr Value toolBand{"BarreOutils"};
-inline constexpr Value standardToolbar{"BarreOutilsS"};
-inline constexpr Value editToolbar{"BarreOutilsE"};
-inline constexpr Value codeToolbar{"BarreOutilsC"};
-inline constexpr Value handOver{"instance"};
-inline constexpr Value dataFolder{"rep"};
+inline constexpr Value fontName { "NPolice" };
+inline constexpr Value rightEdge { "ligneV" };
+inline constexpr Value fullScreen { "pe" };
+inline constexpr Value menuStyle { "Tmenu" };
+inline constexpr Value tabStyle { "typeonglet" };
+inline constexpr Value maximised { "max" };
+inline constexpr Value width { "largeur" };
+inline constexpr Value height { "hauteur" };
+inline constexpr Value sidePanel { "menu" };
+inline constexpr Value sidePanelWidth { "FExplorateur" };
+inline constexpr Value toolBand { "BarreOutils" };
+inline constexpr Value standardToolbar { "BarreOutilsS" };
+inline constexpr Value editToolbar { "BarreOutilsE" };
+inline constexpr Value codeToolbar { "BarreOutilsC" };
+inline constexpr Value handOver { "instance" };
+inline constexpr Value dataFolder { "rep" };
 
 // The sub-keys: the code toolbar's page order ("1" to "14") and the custom buttons' scripts.
-inline constexpr Value pageOrder{"Onglet"};
-inline constexpr Value scripts{"Script"};
+inline constexpr Value pageOrder { "Onglet" };
+inline constexpr Value scripts { "Script" };
 
 // The values the first run writes when they read as empty, in order, after the notice.
-inline constexpr Value firstRunValues[] = {colourCoding,   previewFile,   fontSize,      lineNumbers,
-                                           tabWidth,       htmlCompletion, phpCompletion, autoCorrection};
+inline constexpr Value firstRunValues[]
+    = { colourCoding, previewFile, fontSize, lineNumbers, tabWidth, htmlCompletion, phpCompletion, autoCorrection };
 // The page words the first run writes under "Onglet", numbered from 1.
-inline constexpr const char *firstRunPageOrder[] = {
-    "Html",  "Javascript", "Formulaire", "Tableau",   "Cadre",  "Titre",  "Font",
-    "Liste", "Lien",       "I-Explorer", "Netscape", "Caractère", "Autres", "Personnalisation"};
+inline constexpr const char *firstRunPageOrder[] = { "Html", "Javascript", "Formulaire", "Tableau", "Cadre", "Titre",
+    "Font", "Liste", "Lien", "I-Explorer", "Netscape", "Caractère", "Autres", "Personnalisation" };
 
 // Every value of the key itself (the sub-keys and the recent files "f1" to "f10" aside).
-inline constexpr Value allValues[] = {
-    notice,    colourCoding, previewFile, fontSize,      lineNumbers,    tabWidth,        htmlCompletion,
-    phpCompletion, autoCorrection, fontName, rightEdge, fullScreen,  menuStyle,     tabStyle,
-    maximised, width,        height,      sidePanel,     sidePanelWidth, toolBand,        standardToolbar,
-    editToolbar, codeToolbar, handOver,   dataFolder};
+inline constexpr Value allValues[]
+    = { notice, colourCoding, previewFile, fontSize, lineNumbers, tabWidth, htmlCompletion, phpCompletion,
+          autoCorrection, fontName, rightEdge, fullScreen, menuStyle, tabStyle, maximised, width, height, sidePanel,
+          sidePanelWidth, toolBand, standardToolbar, editToolbar, codeToolbar, handOver, dataFolder };
 
 } // namespace kestrava::setting

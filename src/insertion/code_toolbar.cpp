@@ -1,20 +1,20 @@
 #include "insertion/code_toolbar.h"
 
-#include "frame/settings_values.h"
 #include "frame/colour_code.h"
+#include "frame/colour_picker.h"
+#include "frame/command_set.h"
+#include "frame/settings_values.h"
+#include "frame/snippet_insertion.h"
 #include "insertion/entity_picker.h"
 #include "insertion/font_tag_builder.h"
 #include "insertion/page_order.h"
-#include "frame/colour_picker.h"
-#include "frame/snippet_insertion.h"
 #include "insertion/snippet_tables.h"
 #include "insertion/strip_scroller.h"
 #include "platform/editor.h"
 #include "platform/prompt_service.h"
-#include "frame/command_set.h"
 #include "workspace/document_slots.h"
-#include "workspace/window_services.h"
 #include "workspace/tool_band.h"
+#include "workspace/window_services.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -86,7 +86,10 @@ QToolButton *flatButton(const QString &name, const QString &face, const QString 
 }
 
 CodeToolbar::CodeToolbar(const WindowServices &services, ToolBand &band, QWidget &documentTabs)
-    : QObject(&services.window), m_context(services.context), m_services(services), m_band(band),
+    : QObject(&services.window),
+      m_context(services.context),
+      m_services(services),
+      m_band(band),
       m_documentTabs(documentTabs)
 {
     setObjectName(QStringLiteral("codeToolbar"));

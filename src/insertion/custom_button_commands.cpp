@@ -1,19 +1,20 @@
 #include "insertion/custom_button_commands.h"
 
+#include "frame/command_set.h"
+#include "frame/menu_styler.h"
 #include "frame/settings_values.h"
+#include "frame/snippet_insertion.h"
 #include "insertion/custom_button_dialog.h"
 #include "insertion/custom_button_list_dialog.h"
 #include "insertion/custom_buttons_bar.h"
-#include "frame/snippet_insertion.h"
 #include "platform/paths.h"
-#include "frame/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/window_services.h"
-#include "frame/menu_styler.h"
 
 namespace kestrava {
 
-CustomButtonCommands::CustomButtonCommands(const WindowServices &services) : QObject(&services.window), m_services(services)
+CustomButtonCommands::CustomButtonCommands(const WindowServices &services)
+    : QObject(&services.window), m_services(services)
 {
     setObjectName(QStringLiteral("customButtons"));
     m_bar = new CustomButtonsBar(&services.window);
@@ -25,7 +26,8 @@ CustomButtonCommands::CustomButtonCommands(const WindowServices &services) : QOb
         return editor;
     });
     m_list = OnFirstUse<TForm26>([this] {
-        auto *list = m_services.menus.adopt(new TForm26(store(), m_services.context.prompts, editorDialog(), &m_services.window));
+        auto *list = m_services.menus.adopt(
+            new TForm26(store(), m_services.context.prompts, editorDialog(), &m_services.window));
         connect(list, &TForm26::closed, this, &CustomButtonCommands::loadButtons);
         return list;
     });
@@ -37,8 +39,8 @@ CustomButtonCommands::CustomButtonCommands(const WindowServices &services) : QOb
 
 CustomButtonStore CustomButtonCommands::store() const
 {
-    return CustomButtonStore(paths::configDir() + QStringLiteral("/Kestrava.ini"),
-        m_services.context.settings.subKey(setting::scripts));
+    return CustomButtonStore(
+        paths::configDir() + QStringLiteral("/Kestrava.ini"), m_services.context.settings.subKey(setting::scripts));
 }
 
 void CustomButtonCommands::loadButtons()

@@ -3,8 +3,8 @@
 // "&Boutons personnalisés..." and the two dialogs that edit the buttons. The bar is reloaded at start-up
 // and whenever one of the dialogs closes.
 
-#include "insertion/custom_buttons.h"
 #include "frame/on_first_use.h"
+#include "insertion/custom_buttons.h"
 
 #include <QObject>
 

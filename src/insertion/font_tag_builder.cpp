@@ -17,8 +17,7 @@
 
 namespace kestrava {
 
-FontTagBuilder::FontTagBuilder(const WindowServices &services, QWidget *strip)
-    : QObject(strip), m_services(services)
+FontTagBuilder::FontTagBuilder(const WindowServices &services, QWidget *strip) : QObject(strip), m_services(services)
 {
     setObjectName(QStringLiteral("fontTagBuilder"));
     auto *row = static_cast<QHBoxLayout *>(strip->layout());

@@ -1,7 +1,8 @@
 #include "insertion/objects_panel.h"
 
-#include "insertion/keyword_lists.h"
+#include "frame/menu_styler.h"
 #include "frame/snippet_insertion.h"
+#include "insertion/keyword_lists.h"
 #include "insertion/user_list_dialog.h"
 #include "platform/completion_list.h"
 #include "platform/editor.h"
@@ -9,7 +10,6 @@
 #include "platform/shell.h"
 #include "workspace/document_slots.h"
 #include "workspace/window_services.h"
-#include "frame/menu_styler.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -50,8 +50,11 @@ QToolButton *toolButton(QWidget *parent, const char *name, const QString &tip, c
 } // namespace
 
 ObjectsPanel::ObjectsPanel(const WindowServices &services, QTabWidget &sidePanel, QLabel &signature)
-    : QObject(&services.window), m_context(services.context), m_services(services),
-      m_userLists(services.context.dataDir), m_openUrl(&shell::openUrl)
+    : QObject(&services.window),
+      m_context(services.context),
+      m_services(services),
+      m_userLists(services.context.dataDir),
+      m_openUrl(&shell::openUrl)
 {
     setObjectName(QStringLiteral("ObjectsPanel"));
     m_userListDialog = OnFirstUse<TForm30>([this] {

@@ -3,10 +3,10 @@
 // and the user lists, whose entries go into the active document by double-click, Enter or Space. It
 // also offers the PHP manual look-up and shows a PHP function's parameters in `Phpinfo`.
 
-#include "insertion/keyword_lists.h"
-#include "insertion/user_lists.h"
 #include "frame/app_context.h"
 #include "frame/on_first_use.h"
+#include "insertion/keyword_lists.h"
+#include "insertion/user_lists.h"
 
 #include <QObject>
 #include <QStringList>
@@ -49,8 +49,8 @@ public:
     QToolButton *SpeedButton134 = nullptr; // "Ajouter une liste"
     QToolButton *SpeedButton136 = nullptr; // "Modifier cette liste"
     QToolButton *SpeedButton135 = nullptr; // "Supprimer cette liste"
-    QMenu *pop_objet = nullptr;   // made with `objet`
-    QMenu *phpsearch = nullptr;   // made with `lphp`
+    QMenu *pop_objet = nullptr; // made with `objet`
+    QMenu *phpsearch = nullptr; // made with `lphp`
     QLabel *Phpinfo = nullptr;
     // The user list editor, made now if it does not exist yet.
     TForm30 *userListDialog() { return m_userListDialog.get(); }

@@ -15,7 +15,6 @@
 
 namespace kestrava {
 
-
 struct CompletionEntry
 {
     QString shown; // what the list shows: "substr (string, start, length)"

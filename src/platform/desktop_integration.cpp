@@ -18,11 +18,20 @@ const QString mimePackageName = QStringLiteral("kestrava-project.xml");
 
 // The types Kestrava edits, for "Open with" menus; the project type first.
 const char *const editedTypes[] = {
-    projectMimeType,     "text/html",       "application/xhtml+xml",
-    "text/css",          "text/javascript", "application/javascript",
-    "application/x-php", "text/x-php",      "application/json",
-    "application/xml",   "text/xml",        "image/svg+xml",
-    "text/markdown",     "text/plain",
+    projectMimeType,
+    "text/html",
+    "application/xhtml+xml",
+    "text/css",
+    "text/javascript",
+    "application/javascript",
+    "application/x-php",
+    "text/x-php",
+    "application/json",
+    "application/xml",
+    "text/xml",
+    "image/svg+xml",
+    "text/markdown",
+    "text/plain",
 };
 
 QByteArray contentOf(const QString &path)
@@ -42,8 +51,7 @@ bool updateFile(const QString &path, const QByteArray &bytes, bool *changed, QSt
         return true;
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        *error = QStringLiteral("Impossible de créer le dossier « %1 »")
-                         .arg(QDir::toNativeSeparators(folder));
+        *error = QStringLiteral("Impossible de créer le dossier « %1 »").arg(QDir::toNativeSeparators(folder));
         return false;
     }
     if (!writeFileAtomically(path, bytes, error))
@@ -76,8 +84,7 @@ QString desktopExecArgument(const QString &argument)
     if (needsQuotes) {
         quoted += QLatin1Char('"');
         for (const QChar c : argument) {
-            if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$')
-                || c == QLatin1Char('\\'))
+            if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
                 quoted += QLatin1Char('\\');
             quoted += c;
         }
@@ -110,36 +117,34 @@ QByteArray desktopEntry(const QString &programPath)
     for (const char *type : editedTypes)
         mimeTypes += QLatin1String(type) + QLatin1Char(';');
 
-    const QString text =
-            QStringLiteral("[Desktop Entry]\n"
-                           "Type=Application\n"
-                           "Version=1.4\n"
-                           "Name=Kestrava\n"
-                           "GenericName=Éditeur web\n"
-                           "Comment=Créer et modifier des pages web : HTML, CSS, JavaScript, PHP\n"
-                           "Keywords=HTML;CSS;JavaScript;PHP;web;éditeur;site;\n"
-                           "Exec=%1 %F\n"
-                           "Icon=kestrava\n"
-                           "Terminal=false\n"
-                           "Categories=Development;TextEditor;WebDevelopment;\n"
-                           "MimeType=%2\n"
-                           "StartupNotify=true\n")
-                    .arg(desktopExecArgument(programPath), mimeTypes);
+    const QString text = QStringLiteral("[Desktop Entry]\n"
+                                        "Type=Application\n"
+                                        "Version=1.4\n"
+                                        "Name=Kestrava\n"
+                                        "GenericName=Éditeur web\n"
+                                        "Comment=Créer et modifier des pages web : HTML, CSS, JavaScript, PHP\n"
+                                        "Keywords=HTML;CSS;JavaScript;PHP;web;éditeur;site;\n"
+                                        "Exec=%1 %F\n"
+                                        "Icon=kestrava\n"
+                                        "Terminal=false\n"
+                                        "Categories=Development;TextEditor;WebDevelopment;\n"
+                                        "MimeType=%2\n"
+                                        "StartupNotify=true\n")
+                             .arg(desktopExecArgument(programPath), mimeTypes);
     return text.toUtf8();
 }
 
 QByteArray projectMimePackage()
 {
-    return QByteArrayLiteral(
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-            "  <mime-type type=\"text/kvp\">\n"
-            "    <comment>Projet Kestrava</comment>\n"
-            "    <sub-class-of type=\"text/plain\"/>\n"
-            "    <icon name=\"kestrava\"/>\n"
-            "    <glob pattern=\"*.kvp\"/>\n"
-            "  </mime-type>\n"
-            "</mime-info>\n");
+    return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                             "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                             "  <mime-type type=\"text/kvp\">\n"
+                             "    <comment>Projet Kestrava</comment>\n"
+                             "    <sub-class-of type=\"text/plain\"/>\n"
+                             "    <icon name=\"kestrava\"/>\n"
+                             "    <glob pattern=\"*.kvp\"/>\n"
+                             "  </mime-type>\n"
+                             "</mime-info>\n");
 }
 
 DesktopRegistration registerWithDesktop(const QString &programPath)
@@ -151,14 +156,13 @@ DesktopRegistration registerWithDesktop(const QString &programPath)
     QString error;
     bool entryChanged = false;
     result.desktopEntryWritten = updateFile(applications + QLatin1Char('/') + desktopFileName,
-                                            desktopEntry(QFileInfo(programPath).absoluteFilePath()),
-                                            &entryChanged, &error);
+        desktopEntry(QFileInfo(programPath).absoluteFilePath()), &entryChanged, &error);
     if (!result.desktopEntryWritten)
         result.errors.append(error);
 
     bool packageChanged = false;
-    result.mimePackageWritten = updateFile(mime + QStringLiteral("/packages/") + mimePackageName,
-                                           projectMimePackage(), &packageChanged, &error);
+    result.mimePackageWritten = updateFile(
+        mime + QStringLiteral("/packages/") + mimePackageName, projectMimePackage(), &packageChanged, &error);
     if (!result.mimePackageWritten)
         result.errors.append(error);
 
@@ -167,27 +171,25 @@ DesktopRegistration registerWithDesktop(const QString &programPath)
     if (icon.open(QIODevice::ReadOnly)) {
         bool iconChanged = false;
         if (!updateFile(paths::dataHome() + QStringLiteral("/icons/hicolor/scalable/apps/kestrava.svg"), icon.readAll(),
-                        &iconChanged, &error))
+                &iconChanged, &error))
             result.errors.append(error);
     }
 
     const QString configHome = paths::configHome();
     if (QDir().mkpath(configHome)) {
         IniFile mimeApps(configHome + QStringLiteral("/mimeapps.list"));
-        result.defaultApplicationSet =
-                mimeApps.writeString(QStringLiteral("Default Applications"),
-                                     QLatin1String(projectMimeType), desktopFileName);
+        result.defaultApplicationSet = mimeApps.writeString(
+            QStringLiteral("Default Applications"), QLatin1String(projectMimeType), desktopFileName);
         if (!result.defaultApplicationSet)
             result.errors.append(mimeApps.errorString());
     } else {
-        result.errors.append(QStringLiteral("Impossible de créer le dossier « %1 »")
-                                     .arg(QDir::toNativeSeparators(configHome)));
+        result.errors.append(
+            QStringLiteral("Impossible de créer le dossier « %1 »").arg(QDir::toNativeSeparators(configHome)));
     }
 
     // The caches are rebuilt only when they miss Kestrava: starting the tools at every launch
     // would cost the desktop a rescan each time for nothing.
-    if (result.mimePackageWritten
-        && (packageChanged || !QFileInfo::exists(mime + QStringLiteral("/text/kvp.xml"))))
+    if (result.mimePackageWritten && (packageChanged || !QFileInfo::exists(mime + QStringLiteral("/text/kvp.xml"))))
         startTool(QStringLiteral("update-mime-database"), mime, &result);
     if (result.desktopEntryWritten
         && (entryChanged || !QFileInfo::exists(applications + QStringLiteral("/mimeinfo.cache"))))

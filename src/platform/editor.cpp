@@ -239,9 +239,12 @@ QByteArrayView Editor::selectedView() const
 LineEnding Editor::lineEnding() const
 {
     switch (eolMode()) {
-    case EolWindows: return LineEnding::CrLf;
-    case EolMac: return LineEnding::Cr;
-    case EolUnix: break;
+    case EolWindows:
+        return LineEnding::CrLf;
+    case EolMac:
+        return LineEnding::Cr;
+    case EolUnix:
+        break;
     }
     return LineEnding::Lf;
 }
@@ -249,9 +252,15 @@ LineEnding Editor::lineEnding() const
 void Editor::setLineEnding(LineEnding ending)
 {
     switch (ending) {
-    case LineEnding::CrLf: setEolMode(EolWindows); break;
-    case LineEnding::Cr: setEolMode(EolMac); break;
-    case LineEnding::Lf: setEolMode(EolUnix); break;
+    case LineEnding::CrLf:
+        setEolMode(EolWindows);
+        break;
+    case LineEnding::Cr:
+        setEolMode(EolMac);
+        break;
+    case LineEnding::Lf:
+        setEolMode(EolUnix);
+        break;
     }
 }
 

@@ -58,7 +58,7 @@ public:
     void setBookmark(int number);
     bool gotoBookmark(int number);
     bool hasBookmark(int number) const;
-    int bookmarkLine(int number) const;  // 0-based, -1 when unset
+    int bookmarkLine(int number) const; // 0-based, -1 when unset
 
     void setLineNumbersVisible(bool visible);
     bool lineNumbersVisible() const { return m_lineNumbers; }
@@ -92,12 +92,12 @@ private:
         int handle = -1;
         int column = 0;
     };
-    std::array<Bookmark, kBookmarks> m_bookmarks{};
+    std::array<Bookmark, kBookmarks> m_bookmarks {};
     bool m_lineNumbers = true;
     int m_lineDigits = 0;
     QTimer *m_caretRest = nullptr;
     QFont m_font;
-    mutable qsizetype m_longestLine = -1;  // worked out again after each change
+    mutable qsizetype m_longestLine = -1; // worked out again after each change
 };
 
 } // namespace kestrava

@@ -15,7 +15,7 @@ QList<StyledRun> styledRuns(Editor *editor)
     const QByteArray bytes = editor->rawBytes();
     if (!editor->lexer()) {
         if (!bytes.isEmpty())
-            runs.append({QString::fromUtf8(bytes), 0});
+            runs.append({ QString::fromUtf8(bytes), 0 });
         return runs;
     }
     editor->SendScintilla(QsciScintilla::SCI_COLOURISE, 0ul, long(-1));
@@ -25,7 +25,7 @@ QList<StyledRun> styledRuns(Editor *editor)
         const int next = at < bytes.size() ? int(editor->SendScintilla(QsciScintilla::SCI_GETSTYLEAT, ulong(at))) : -1;
         // A UTF-8 continuation byte always keeps its character's style.
         if (next != style && (at == bytes.size() || (uchar(bytes.at(at)) & 0xC0) != 0x80)) {
-            runs.append({QString::fromUtf8(bytes.mid(start, at - start)), style});
+            runs.append({ QString::fromUtf8(bytes.mid(start, at - start)), style });
             start = at;
             style = next;
         }
@@ -46,9 +46,9 @@ struct Look
 Look look(const QsciLexer *lexer, int style)
 {
     if (!lexer)
-        return {Qt::black};
+        return { Qt::black };
     const QFont font = lexer->font(style);
-    return {lexer->color(style), font.bold(), font.italic(), font.underline()};
+    return { lexer->color(style), font.bold(), font.italic(), font.underline() };
 }
 
 QString escapeHtml(const QString &text)
@@ -56,11 +56,20 @@ QString escapeHtml(const QString &text)
     QString out;
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        case '\r': break;  // the line break is written by '\n'
+        case '&':
+            out += QLatin1String("&amp;");
+            break;
+        case '<':
+            out += QLatin1String("&lt;");
+            break;
+        case '>':
+            out += QLatin1String("&gt;");
+            break;
+        case '"':
+            out += QLatin1String("&quot;");
+            break;
+        case '\r':
+            break; // the line break is written by '\n'
         default:
             // Control characters other than tab and line feed cannot stand in a well-formed page.
             if (c.unicode() < 32 && c != QLatin1Char('\t') && c != QLatin1Char('\n'))
@@ -76,14 +85,13 @@ QString escapeHtml(const QString &text)
 
 QByteArray toHtml(const QList<StyledRun> &runs, const QsciLexer *lexer)
 {
-    QString page = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
-        "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\n"
-        "<html xmlns=\"http://www.w3.org/1999/xhtml\">\n<head>\n"
-        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\" />\n"
-        "<title>Untitled</title>\n</head>\n<body>\n"
-        "<pre><font face=\"Courier New\" size=\"3\" color=\"#000000\">");
+    QString page = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                  "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+                                  "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\n"
+                                  "<html xmlns=\"http://www.w3.org/1999/xhtml\">\n<head>\n"
+                                  "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\" />\n"
+                                  "<title>Untitled</title>\n</head>\n<body>\n"
+                                  "<pre><font face=\"Courier New\" size=\"3\" color=\"#000000\">");
     for (const StyledRun &run : runs) {
         const QString text = escapeHtml(run.text);
         if (!lexer) {
@@ -135,7 +143,7 @@ QByteArray escapeRtf(const QString &text)
 QByteArray toRtf(const QList<StyledRun> &runs, const QsciLexer *lexer)
 {
     // The colour table: black first (\cf1), then each colour in first use.
-    QList<QColor> colours{Qt::black};
+    QList<QColor> colours { Qt::black };
     QList<int> colourOf;
     for (const StyledRun &run : runs) {
         const QColor colour = look(lexer, run.style).colour;
@@ -146,10 +154,11 @@ QByteArray toRtf(const QList<StyledRun> &runs, const QsciLexer *lexer)
         }
         colourOf.append(int(index) + 1);
     }
-    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl{\\f0\\fmodern\\fcharset0 Courier New;}}\n{\\colortbl ;";
+    QByteArray rtf
+        = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl{\\f0\\fmodern\\fcharset0 Courier New;}}\n{\\colortbl ;";
     for (const QColor &colour : colours)
         rtf += "\\red" + QByteArray::number(colour.red()) + "\\green" + QByteArray::number(colour.green()) + "\\blue"
-               + QByteArray::number(colour.blue()) + ';';
+            + QByteArray::number(colour.blue()) + ';';
     rtf += "}\n{\\info{\\title Untitled}}\n\\f0\\fs20\\cf1 ";
     for (qsizetype n = 0; n < runs.size(); ++n) {
         const Look shown = look(lexer, runs[n].style);

@@ -39,7 +39,7 @@ private:
     // Tells the thread whether there is an application whose font database it may fill; once.
     void answerApplication(bool exists);
 
-    std::latch m_ready{1};
+    std::latch m_ready { 1 };
     std::mutex m_mutex;
     std::condition_variable m_answered;
     std::optional<bool> m_application;

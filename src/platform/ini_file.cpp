@@ -40,8 +40,8 @@ bool hasLineBreak(const QString &text)
 
 QString sectionNameError(const QString &section)
 {
-    if (section.isEmpty() || trimmedView(section).size() != section.size()
-        || section.contains(QLatin1Char(']')) || hasLineBreak(section))
+    if (section.isEmpty() || trimmedView(section).size() != section.size() || section.contains(QLatin1Char(']'))
+        || hasLineBreak(section))
         return QStringLiteral("nom de section invalide : « %1 »").arg(section);
     return {};
 }
@@ -49,8 +49,8 @@ QString sectionNameError(const QString &section)
 QString keyNameError(const QString &key)
 {
     if (key.isEmpty() || trimmedView(key).size() != key.size() || key.contains(QLatin1Char('='))
-        || key.startsWith(QLatin1Char('[')) || key.startsWith(QLatin1Char(';'))
-        || key.startsWith(QLatin1Char('#')) || hasLineBreak(key))
+        || key.startsWith(QLatin1Char('[')) || key.startsWith(QLatin1Char(';')) || key.startsWith(QLatin1Char('#'))
+        || hasLineBreak(key))
         return QStringLiteral("nom de clé invalide : « %1 »").arg(key);
     return {};
 }
@@ -62,8 +62,7 @@ qint64 nanoseconds(const struct timespec &time)
 
 } // namespace
 
-IniFile::IniFile(const QString &path)
-    : m_path(path)
+IniFile::IniFile(const QString &path) : m_path(path)
 {
     load();
 }
@@ -181,8 +180,7 @@ qsizetype IniFile::sectionEnd(const QList<Line> &lines, qsizetype header) const
     return i;
 }
 
-qsizetype IniFile::entryLine(const QList<Line> &lines, const QString &section,
-                             const QString &key) const
+qsizetype IniFile::entryLine(const QList<Line> &lines, const QString &section, const QString &key) const
 {
     const qsizetype header = sectionLine(lines, section);
     if (header < 0)
@@ -195,8 +193,7 @@ qsizetype IniFile::entryLine(const QList<Line> &lines, const QString &section,
     return -1;
 }
 
-QString IniFile::readString(const QString &section, const QString &key,
-                            const QString &defaultValue) const
+QString IniFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
 {
     const qsizetype line = entryLine(m_lines, section, key);
     return line < 0 ? defaultValue : valueOf(m_lines[line]);
@@ -214,8 +211,7 @@ int IniFile::readInteger(const QString &section, const QString &key, int default
         ++i;
     }
     qint64 number = 0;
-    for (; i < value.size() && value.at(i) >= QLatin1Char('0') && value.at(i) <= QLatin1Char('9');
-         ++i) {
+    for (; i < value.size() && value.at(i) >= QLatin1Char('0') && value.at(i) <= QLatin1Char('9'); ++i) {
         number = number * 10 + (value.at(i).unicode() - '0');
         if (number > qint64(INT_MAX) + 1)
             break; // saturates below
@@ -310,8 +306,8 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
     if (invalid.isEmpty() && hasLineBreak(value))
         invalid = QStringLiteral("une valeur ne peut pas contenir de saut de ligne");
     if (!invalid.isEmpty())
-        return fail(QStringLiteral("Impossible d'écrire dans « %1 » : %2")
-                            .arg(QDir::toNativeSeparators(m_path), invalid));
+        return fail(
+            QStringLiteral("Impossible d'écrire dans « %1 » : %2").arg(QDir::toNativeSeparators(m_path), invalid));
     if (!prepareChange())
         return false;
 
@@ -356,8 +352,7 @@ bool IniFile::eraseSection(const QString &section)
         return false;
     QList<Line> lines = m_lines;
     bool changed = false;
-    for (qsizetype header = sectionLine(lines, section); header >= 0;
-         header = sectionLine(lines, section)) {
+    for (qsizetype header = sectionLine(lines, section); header >= 0; header = sectionLine(lines, section)) {
         lines.remove(header, sectionEnd(lines, header) - header);
         changed = true;
     }

@@ -30,8 +30,7 @@ public:
     // The reason the last read or write failed, or empty.
     QString errorString() const { return m_error; }
 
-    QString readString(const QString &section, const QString &key,
-                       const QString &defaultValue = {}) const;
+    QString readString(const QString &section, const QString &key, const QString &defaultValue = {}) const;
     // Like Windows: the leading decimal number of the value ("12px" is 12, "abc" is 0); the
     // default only when the key is missing or empty.
     int readInteger(const QString &section, const QString &key, int defaultValue) const;

@@ -1,7 +1,7 @@
 #include "platform/memory.h"
 
 #include <array>
-#include <cstdlib>  // defines __GLIBC__ on glibc systems
+#include <cstdlib> // defines __GLIBC__ on glibc systems
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -19,12 +19,12 @@ namespace {
 // again sends them to the free lists, where they join their free neighbours.
 void flushThreadCache()
 {
-    constexpr int kHeld = 16;        // more than the cache keeps of a size, whatever it was tuned to
-    constexpr size_t kStep = 16;     // the allocator's size classes on 64-bit systems
+    constexpr int kHeld = 16; // more than the cache keeps of a size, whatever it was tuned to
+    constexpr size_t kStep = 16; // the allocator's size classes on 64-bit systems
     constexpr size_t kLargest = 1032;
     for (size_t size = kStep + 8; size <= kLargest; size += kStep) {
-        std::array<void *, kHeld> kept{};
-        std::array<void *, kHeld> fresh{};
+        std::array<void *, kHeld> kept {};
+        std::array<void *, kHeld> fresh {};
         for (void *&block : kept)
             block = std::malloc(size);
         for (void *&block : fresh)

@@ -1,8 +1,8 @@
 #include "platform/paths.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace kestrava::paths {
@@ -32,11 +32,26 @@ QString ensuredPrivate(const QString &dir)
 
 } // namespace
 
-QString configHome() { return fromEnv("XDG_CONFIG_HOME", QStringLiteral("/.config")); }
-QString dataHome() { return fromEnv("XDG_DATA_HOME", QStringLiteral("/.local/share")); }
-QString configDir() { return ensured(configHome() + QStringLiteral("/Kestrava")); }
-QString dataDir() { return ensured(dataHome() + QStringLiteral("/Kestrava")); }
-QString settingsFile() { return configDir() + QStringLiteral("/Kestrava.conf"); }
+QString configHome()
+{
+    return fromEnv("XDG_CONFIG_HOME", QStringLiteral("/.config"));
+}
+QString dataHome()
+{
+    return fromEnv("XDG_DATA_HOME", QStringLiteral("/.local/share"));
+}
+QString configDir()
+{
+    return ensured(configHome() + QStringLiteral("/Kestrava"));
+}
+QString dataDir()
+{
+    return ensured(dataHome() + QStringLiteral("/Kestrava"));
+}
+QString settingsFile()
+{
+    return configDir() + QStringLiteral("/Kestrava.conf");
+}
 
 QString runtimeDir()
 {

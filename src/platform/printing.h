@@ -40,7 +40,7 @@ private:
 class PdfPrinting final : public PrintService
 {
 public:
-    explicit PdfPrinting(QString path) : m_path(std::move(path)) {}
+    explicit PdfPrinting(QString path) : m_path(std::move(path)) { }
     bool print(QWidget *parent, const QTextDocument &document, const QString &title) override;
     void setUp(QWidget *) override { ++m_setUps; }
 

@@ -19,10 +19,10 @@ struct ButtonText
 
 // Each question's buttons have distinct letters.
 constexpr ButtonText kButtons[] = {
-    {Button::Yes, QMessageBox::YesRole, "&Oui"},
-    {Button::No, QMessageBox::NoRole, "&Non"},
-    {Button::Ok, QMessageBox::AcceptRole, "OK"},
-    {Button::Cancel, QMessageBox::RejectRole, "&Annuler"},
+    { Button::Yes, QMessageBox::YesRole, "&Oui" },
+    { Button::No, QMessageBox::NoRole, "&Non" },
+    { Button::Ok, QMessageBox::AcceptRole, "OK" },
+    { Button::Cancel, QMessageBox::RejectRole, "&Annuler" },
 };
 
 // The property that names a message box button's answer.
@@ -31,11 +31,16 @@ constexpr char kAnswerProperty[] = "kestravaAnswer";
 QMessageBox::Icon boxIcon(MessageIcon icon)
 {
     switch (icon) {
-    case MessageIcon::Question: return QMessageBox::Question;
-    case MessageIcon::Information: return QMessageBox::Information;
-    case MessageIcon::Warning: return QMessageBox::Warning;
-    case MessageIcon::Error: return QMessageBox::Critical;
-    case MessageIcon::None: break;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -91,8 +96,8 @@ FileAnswer runFileDialog(QFileDialog *dialog, const FileRequest &request)
 
 } // namespace
 
-std::unique_ptr<QMessageBox> DialogPrompts::messageBox(QWidget *parent, const QString &title, const QString &text,
-                                                      MessageIcon icon, Buttons buttons)
+std::unique_ptr<QMessageBox> DialogPrompts::messageBox(
+    QWidget *parent, const QString &title, const QString &text, MessageIcon icon, Buttons buttons)
 {
     auto box = std::make_unique<QMessageBox>(boxIcon(icon), title, text, QMessageBox::NoButton, parent);
     for (const ButtonText &entry : kButtons) {
@@ -109,21 +114,19 @@ Button DialogPrompts::answer(const QMessageBox &box, Buttons buttons)
         if (answer.isValid())
             return Button(answer.toInt());
     }
-    return buttons.testFlag(Button::Cancel) ? Button::Cancel
-           : buttons.testFlag(Button::No)   ? Button::No
-                                            : Button::Ok;
+    return buttons.testFlag(Button::Cancel) ? Button::Cancel : buttons.testFlag(Button::No) ? Button::No : Button::Ok;
 }
 
-Button DialogPrompts::message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
-                              Buttons buttons)
+Button DialogPrompts::message(
+    QWidget *parent, const QString &title, const QString &text, MessageIcon icon, Buttons buttons)
 {
     const std::unique_ptr<QMessageBox> box = messageBox(parent, title, text, icon, buttons);
     box->exec();
     return answer(*box, buttons);
 }
 
-std::optional<QString> DialogPrompts::input(QWidget *parent, const QString &title, const QString &label,
-                                            const QString &value)
+std::optional<QString> DialogPrompts::input(
+    QWidget *parent, const QString &title, const QString &label, const QString &value)
 {
     QInputDialog dialog(parent);
     dialog.setWindowTitle(title);

@@ -24,13 +24,13 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(Buttons)
 struct FileRequest
 {
     QString title;
-    QString directory;       // start folder, or a file to propose
-    QStringList filters;     // "Fichiers HTML (*.htm *.html)", ...
-    int filterIndex = 0;     // chosen filter, in and out
-    QString defaultSuffix;   // added to a name typed without extension (save)
+    QString directory; // start folder, or a file to propose
+    QStringList filters; // "Fichiers HTML (*.htm *.html)", ...
+    int filterIndex = 0; // chosen filter, in and out
+    QString defaultSuffix; // added to a name typed without extension (save)
     // Per filter: the default extension that choosing it sets (save); an empty entry keeps the current one.
     QStringList filterSuffixes;
-    bool multiple = false;   // several files (open)
+    bool multiple = false; // several files (open)
 };
 
 struct FileAnswer
@@ -46,11 +46,13 @@ public:
     virtual ~PromptService() = default;
 
     // A modal message box; the answer is one of `buttons` (Cancel or the only button when closed otherwise).
-    virtual Button message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
-                           Buttons buttons) = 0;
+    virtual Button message(
+        QWidget *parent, const QString &title, const QString &text, MessageIcon icon, Buttons buttons)
+        = 0;
     // An input box; nothing when cancelled.
-    virtual std::optional<QString> input(QWidget *parent, const QString &title, const QString &label,
-                                         const QString &value) = 0;
+    virtual std::optional<QString> input(
+        QWidget *parent, const QString &title, const QString &label, const QString &value)
+        = 0;
     virtual FileAnswer openFiles(QWidget *parent, const FileRequest &request) = 0;
     virtual FileAnswer saveFile(QWidget *parent, const FileRequest &request) = 0;
     virtual std::optional<QString> folder(QWidget *parent, const QString &title, const QString &start) = 0;
@@ -67,16 +69,16 @@ public:
     // The message box message() shows, built and not yet shown: `buttons` captioned "&Oui", "&Non",
     // "OK" and "&Annuler", so that a question is answered from the keyboard by its letter (with Alt,
     // or alone while no field of the box takes letters).
-    static std::unique_ptr<QMessageBox> messageBox(QWidget *parent, const QString &title, const QString &text,
-                                                   MessageIcon icon, Buttons buttons);
+    static std::unique_ptr<QMessageBox> messageBox(
+        QWidget *parent, const QString &title, const QString &text, MessageIcon icon, Buttons buttons);
     // The answer a box of messageBox() was closed with: the button clicked, else Cancel, No or OK
     // (the first of those it offers).
     static Button answer(const QMessageBox &box, Buttons buttons);
 
-    Button message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
-                   Buttons buttons) override;
-    std::optional<QString> input(QWidget *parent, const QString &title, const QString &label,
-                                 const QString &value) override;
+    Button message(
+        QWidget *parent, const QString &title, const QString &text, MessageIcon icon, Buttons buttons) override;
+    std::optional<QString> input(
+        QWidget *parent, const QString &title, const QString &label, const QString &value) override;
     FileAnswer openFiles(QWidget *parent, const FileRequest &request) override;
     FileAnswer saveFile(QWidget *parent, const FileRequest &request) override;
     std::optional<QString> folder(QWidget *parent, const QString &title, const QString &start) override;

@@ -16,10 +16,8 @@
 namespace kestrava {
 namespace {
 
-const QString bookmarkNamespace =
-        QStringLiteral("http://www.freedesktop.org/standards/desktop-bookmarks");
-const QString mimeNamespace =
-        QStringLiteral("http://www.freedesktop.org/standards/shared-mime-info");
+const QString bookmarkNamespace = QStringLiteral("http://www.freedesktop.org/standards/desktop-bookmarks");
+const QString mimeNamespace = QStringLiteral("http://www.freedesktop.org/standards/shared-mime-info");
 const QString metadataOwner = QStringLiteral("http://freedesktop.org");
 const QString applicationName = QStringLiteral("Kestrava");
 const QString applicationExec = QStringLiteral("'kestrava %u'");
@@ -121,17 +119,17 @@ bool parse(const QByteArray &bytes, List &list, QString &reason)
         case QXmlStreamReader::Characters:
             // Layout between elements is written afresh.
             if (!reader.isWhitespace() && !open.empty())
-                place({reader.isCDATA() ? Node::CData : Node::Text, {}, reader.text().toString(), {}, {}});
+                place({ reader.isCDATA() ? Node::CData : Node::Text, {}, reader.text().toString(), {}, {} });
             break;
         case QXmlStreamReader::Comment:
-            place({Node::Comment, {}, reader.text().toString(), {}, {}});
+            place({ Node::Comment, {}, reader.text().toString(), {}, {} });
             break;
         case QXmlStreamReader::ProcessingInstruction:
-            place({Node::Instruction, reader.processingInstructionTarget().toString(),
-                   reader.processingInstructionData().toString(), {}, {}});
+            place({ Node::Instruction, reader.processingInstructionTarget().toString(),
+                reader.processingInstructionData().toString(), {}, {} });
             break;
         case QXmlStreamReader::DTD:
-            place({Node::Doctype, {}, reader.text().toString(), {}, {}});
+            place({ Node::Doctype, {}, reader.text().toString(), {}, {} });
             break;
         default:
             break;
@@ -139,9 +137,9 @@ bool parse(const QByteArray &bytes, List &list, QString &reason)
     }
     if (reader.hasError()) {
         reason = QStringLiteral("fichier mal formé (ligne %1, colonne %2) : %3")
-                         .arg(reader.lineNumber())
-                         .arg(reader.columnNumber())
-                         .arg(reader.errorString());
+                     .arg(reader.lineNumber())
+                     .arg(reader.columnNumber())
+                     .arg(reader.errorString());
         return false;
     }
     return true;
@@ -221,9 +219,8 @@ Node newRoot()
 {
     Node root;
     root.name = QStringLiteral("xbel");
-    root.attributes = {{QStringLiteral("version"), QStringLiteral("1.0")},
-                       {QStringLiteral("xmlns:bookmark"), bookmarkNamespace},
-                       {QStringLiteral("xmlns:mime"), mimeNamespace}};
+    root.attributes = { { QStringLiteral("version"), QStringLiteral("1.0") },
+        { QStringLiteral("xmlns:bookmark"), bookmarkNamespace }, { QStringLiteral("xmlns:mime"), mimeNamespace } };
     return root;
 }
 
@@ -240,7 +237,7 @@ bool addRecentDocument(const QString &path, const QString &mimeType, QString *er
     const auto fail = [&](const QString &reason) {
         if (error)
             *error = QStringLiteral("Impossible de mettre à jour « %1 » : %2")
-                             .arg(QDir::toNativeSeparators(listFile), reason);
+                         .arg(QDir::toNativeSeparators(listFile), reason);
         return false;
     };
 
@@ -275,8 +272,9 @@ bool addRecentDocument(const QString &path, const QString &mimeType, QString *er
     if (!bookmark) {
         Node added;
         added.name = QStringLiteral("bookmark");
-        added.attributes = {{QStringLiteral("href"), QString::fromLatin1(QUrl::fromLocalFile(absolutePath).toEncoded())},
-                            {QStringLiteral("added"), now}};
+        added.attributes
+            = { { QStringLiteral("href"), QString::fromLatin1(QUrl::fromLocalFile(absolutePath).toEncoded()) },
+                  { QStringLiteral("added"), now } };
         root.children.push_back(std::move(added));
         bookmark = &root.children.back();
     }
@@ -295,16 +293,16 @@ bool addRecentDocument(const QString &path, const QString &mimeType, QString *er
         mime = &*metadata.children.insert(metadata.children.begin(), std::move(type));
     }
     if (!mimeType.isEmpty() || !mime->hasAttribute(QStringLiteral("type")))
-        mime->setAttribute(QStringLiteral("type"),
-                           mimeType.isEmpty() ? QStringLiteral("application/octet-stream") : mimeType);
+        mime->setAttribute(
+            QStringLiteral("type"), mimeType.isEmpty() ? QStringLiteral("application/octet-stream") : mimeType);
 
     Node &applications = metadata.ensureChild(bookmarkPrefix + QStringLiteral(":applications"));
-    Node &application = applications.ensureChild(bookmarkPrefix + QStringLiteral(":application"),
-                                                 QStringLiteral("name"), applicationName);
+    Node &application = applications.ensureChild(
+        bookmarkPrefix + QStringLiteral(":application"), QStringLiteral("name"), applicationName);
     application.setAttribute(QStringLiteral("exec"), applicationExec);
     application.setAttribute(QStringLiteral("modified"), now);
-    application.setAttribute(QStringLiteral("count"),
-                             QString::number(application.attribute(QStringLiteral("count")).toInt() + 1));
+    application.setAttribute(
+        QStringLiteral("count"), QString::number(application.attribute(QStringLiteral("count")).toInt() + 1));
 
     if (!QDir().mkpath(paths::dataHome()))
         return fail(QStringLiteral("impossible de créer le dossier %1").arg(paths::dataHome()));

@@ -6,32 +6,32 @@ namespace kestrava {
 
 void ScriptedPrompts::answer(Button button)
 {
-    m_answers.append({Kind::Message, button, {}, {}, -1, {}, {}});
+    m_answers.append({ Kind::Message, button, {}, {}, -1, {}, {} });
 }
 
 void ScriptedPrompts::answerInput(std::optional<QString> text)
 {
-    m_answers.append({Kind::Input, Button::None, std::move(text), {}, -1, {}, {}});
+    m_answers.append({ Kind::Input, Button::None, std::move(text), {}, -1, {}, {} });
 }
 
 void ScriptedPrompts::answerFiles(QStringList files, int filterIndex)
 {
-    m_answers.append({Kind::OpenFiles, Button::None, {}, std::move(files), filterIndex, {}, {}});
+    m_answers.append({ Kind::OpenFiles, Button::None, {}, std::move(files), filterIndex, {}, {} });
 }
 
 void ScriptedPrompts::answerFolder(std::optional<QString> folder)
 {
-    m_answers.append({Kind::Folder, Button::None, std::move(folder), {}, -1, {}, {}});
+    m_answers.append({ Kind::Folder, Button::None, std::move(folder), {}, -1, {}, {} });
 }
 
 void ScriptedPrompts::answerColour(std::optional<QColor> colour)
 {
-    m_answers.append({Kind::Colour, Button::None, {}, {}, -1, {}, colour});
+    m_answers.append({ Kind::Colour, Button::None, {}, {}, -1, {}, colour });
 }
 
 void ScriptedPrompts::answerDialog(std::function<int(QDialog *)> act)
 {
-    m_answers.append({Kind::Dialog, Button::None, {}, {}, -1, std::move(act), {}});
+    m_answers.append({ Kind::Dialog, Button::None, {}, {}, -1, std::move(act), {} });
 }
 
 void ScriptedPrompts::clear()
@@ -45,8 +45,7 @@ std::optional<ScriptedPrompts::Answer> ScriptedPrompts::take(Kind kind, const QS
 {
     // Open and save dialogs share one kind of scripted answer: a list of files.
     const auto matches = [kind](Kind scripted) {
-        return scripted == kind
-               || (scripted == Kind::OpenFiles && (kind == Kind::OpenFiles || kind == Kind::SaveFile));
+        return scripted == kind || (scripted == Kind::OpenFiles && (kind == Kind::OpenFiles || kind == Kind::SaveFile));
     };
     if (m_answers.isEmpty() || !matches(m_answers.first().kind)) {
         m_unexpected.append(what);
@@ -55,10 +54,9 @@ std::optional<ScriptedPrompts::Answer> ScriptedPrompts::take(Kind kind, const QS
     return m_answers.takeFirst();
 }
 
-Button ScriptedPrompts::message(QWidget *, const QString &title, const QString &text, MessageIcon icon,
-                                Buttons buttons)
+Button ScriptedPrompts::message(QWidget *, const QString &title, const QString &text, MessageIcon icon, Buttons buttons)
 {
-    m_asked.append({Kind::Message, title, text, icon, buttons, {}});
+    m_asked.append({ Kind::Message, title, text, icon, buttons, {} });
     const auto scripted = take(Kind::Message, title + QStringLiteral(": ") + text);
     if (scripted && buttons.testFlag(scripted->button))
         return scripted->button;
@@ -67,17 +65,16 @@ Button ScriptedPrompts::message(QWidget *, const QString &title, const QString &
     return buttons.testFlag(Button::Cancel) ? Button::Cancel : Button::Ok;
 }
 
-std::optional<QString> ScriptedPrompts::input(QWidget *, const QString &title, const QString &label,
-                                              const QString &)
+std::optional<QString> ScriptedPrompts::input(QWidget *, const QString &title, const QString &label, const QString &)
 {
-    m_asked.append({Kind::Input, title, label, MessageIcon::None, {}, {}});
+    m_asked.append({ Kind::Input, title, label, MessageIcon::None, {}, {} });
     const auto scripted = take(Kind::Input, title + QStringLiteral(": ") + label);
     return scripted ? scripted->text : std::nullopt;
 }
 
 FileAnswer ScriptedPrompts::fileAnswer(Kind kind, const FileRequest &request)
 {
-    m_asked.append({kind, request.title, {}, MessageIcon::None, {}, request});
+    m_asked.append({ kind, request.title, {}, MessageIcon::None, {}, request });
     FileAnswer result;
     result.filterIndex = request.filterIndex;
     const auto scripted = take(kind, QStringLiteral("file dialog: ") + request.title);
@@ -102,21 +99,21 @@ FileAnswer ScriptedPrompts::saveFile(QWidget *, const FileRequest &request)
 
 std::optional<QString> ScriptedPrompts::folder(QWidget *, const QString &title, const QString &)
 {
-    m_asked.append({Kind::Folder, title, {}, MessageIcon::None, {}, {}});
+    m_asked.append({ Kind::Folder, title, {}, MessageIcon::None, {}, {} });
     const auto scripted = take(Kind::Folder, QStringLiteral("folder: ") + title);
     return scripted ? scripted->text : std::nullopt;
 }
 
 std::optional<QColor> ScriptedPrompts::colour(QWidget *, const QColor &initial)
 {
-    m_asked.append({Kind::Colour, QStringLiteral("Couleurs"), initial.name(), MessageIcon::None, {}, {}});
+    m_asked.append({ Kind::Colour, QStringLiteral("Couleurs"), initial.name(), MessageIcon::None, {}, {} });
     const auto scripted = take(Kind::Colour, QStringLiteral("colour chooser"));
     return scripted ? scripted->colour : std::nullopt;
 }
 
 int ScriptedPrompts::runDialog(QDialog *dialog)
 {
-    m_asked.append({Kind::Dialog, dialog->windowTitle(), dialog->objectName(), MessageIcon::None, {}, {}});
+    m_asked.append({ Kind::Dialog, dialog->windowTitle(), dialog->objectName(), MessageIcon::None, {}, {} });
     const auto scripted = take(Kind::Dialog, QStringLiteral("dialog: ") + dialog->objectName());
     return scripted && scripted->act ? scripted->act(dialog) : int(QDialog::Rejected);
 }

@@ -19,16 +19,16 @@ public:
     {
         Kind kind;
         QString title;
-        QString text;          // message text, input label, dialog objectName
+        QString text; // message text, input label, dialog objectName
         MessageIcon icon = MessageIcon::None;
         Buttons buttons;
-        FileRequest file;      // for file dialogs
+        FileRequest file; // for file dialogs
     };
 
     // Scripting the next answers, consumed in order.
     void answer(Button button);
     void answerInput(std::optional<QString> text);
-    void answerFiles(QStringList files, int filterIndex = -1);  // empty list: cancelled
+    void answerFiles(QStringList files, int filterIndex = -1); // empty list: cancelled
     void answerFolder(std::optional<QString> folder);
     void answerColour(std::optional<QColor> colour);
     // A dialog is handed to `act`, which may fill its controls and returns the dialog's result.
@@ -41,10 +41,10 @@ public:
     int pending() const { return int(m_answers.size()); }
     void clear();
 
-    Button message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
-                   Buttons buttons) override;
-    std::optional<QString> input(QWidget *parent, const QString &title, const QString &label,
-                                 const QString &value) override;
+    Button message(
+        QWidget *parent, const QString &title, const QString &text, MessageIcon icon, Buttons buttons) override;
+    std::optional<QString> input(
+        QWidget *parent, const QString &title, const QString &label, const QString &value) override;
     FileAnswer openFiles(QWidget *parent, const FileRequest &request) override;
     FileAnswer saveFile(QWidget *parent, const FileRequest &request) override;
     std::optional<QString> folder(QWidget *parent, const QString &title, const QString &start) override;

@@ -7,7 +7,7 @@
 
 namespace kestrava {
 
-SettingsKey::SettingsKey(QString file, QString subKey) : m_file(std::move(file)), m_group(std::move(subKey)) {}
+SettingsKey::SettingsKey(QString file, QString subKey) : m_file(std::move(file)), m_group(std::move(subKey)) { }
 
 SettingsKey SettingsKey::subKey(const QString &name) const
 {
@@ -99,7 +99,7 @@ bool settingsFileUsable(const QString &file)
 QString setSettingsFileAside(const QString &file)
 {
     const QString base = file + QStringLiteral(".illisible-")
-                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
     QString aside = base;
     for (int k = 2; QFileInfo::exists(aside); ++k)
         aside = base + QLatin1Char('-') + QString::number(k);

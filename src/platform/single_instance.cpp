@@ -44,7 +44,7 @@ bool socketAddress(const QString &path, sockaddr_un &address)
 // True when the process at the other end of `fd` runs as this user.
 bool sameUser(int fd)
 {
-    ucred peer{};
+    ucred peer {};
     socklen_t size = sizeof peer;
     return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
 }
@@ -65,8 +65,7 @@ SingleInstance::SingleInstance(const QString &runtimeDir, QObject *parent)
     : QObject(parent),
       m_lockPath(runtimeDir + QStringLiteral("/instance.lock")),
       m_socketPath(runtimeDir + QStringLiteral("/instance.sock"))
-{
-}
+{ }
 
 SingleInstance::~SingleInstance()
 {
@@ -227,8 +226,8 @@ void SingleInstance::drain()
         callers.push_back(caller.get());
     for (Caller *caller : callers) {
         // A caller read earlier in this loop may have been dropped already.
-        const bool present = std::any_of(m_callers.begin(), m_callers.end(),
-                                         [caller](const auto &held) { return held.get() == caller; });
+        const bool present = std::any_of(
+            m_callers.begin(), m_callers.end(), [caller](const auto &held) { return held.get() == caller; });
         if (present)
             readCaller(caller);
     }
@@ -271,8 +270,8 @@ bool SingleInstance::signalPrimary(int timeoutMs) const
     return handOver({}, {}, timeoutMs);
 }
 
-bool SingleInstance::handOver(const QStringList &files, const std::function<void()> &beforeHangingUp,
-                              int timeoutMs) const
+bool SingleInstance::handOver(
+    const QStringList &files, const std::function<void()> &beforeHangingUp, int timeoutMs) const
 {
     QByteArray request;
     if (files.isEmpty()) {
@@ -287,12 +286,11 @@ bool SingleInstance::handOver(const QStringList &files, const std::function<void
     }
 
     sockaddr_un address;
-    const int fd = socketAddress(m_socketPath, address)
-                       ? ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)
-                       : -1;
+    const int fd
+        = socketAddress(m_socketPath, address) ? ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0) : -1;
     const QDeadlineTimer deadline(timeoutMs);
     const auto waitFor = [&](short events) {
-        pollfd one{fd, events, 0};
+        pollfd one { fd, events, 0 };
         int ready;
         do
             ready = ::poll(&one, 1, int(std::max<qint64>(0, deadline.remainingTime())));

@@ -39,8 +39,8 @@ public:
     // From a second copy: hands `files` (absolute names) to the running one and asks it to activate
     // itself; `beforeHangingUp` runs once the request is sent and before the connection closes, and also
     // when the running copy could not be reached. False when the files could not be handed over.
-    bool handOver(const QStringList &files, const std::function<void()> &beforeHangingUp = {},
-                  int timeoutMs = 30000) const;
+    bool handOver(
+        const QStringList &files, const std::function<void()> &beforeHangingUp = {}, int timeoutMs = 30000) const;
     // Stops listening and gives the lock back (also done on destruction).
     void release();
     // Takes in at once whatever second starts have sent so far (their requests are signalled from here),

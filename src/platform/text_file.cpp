@@ -8,8 +8,8 @@
 #include <array>
 #include <cerrno>
 #include <climits>
-#include <limits>
 #include <csignal>
+#include <limits>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -194,8 +194,7 @@ LineEnding detectLineEnding(QByteArrayView bytes)
 
 QString saveError(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Impossible d'enregistrer « %1 » : %2")
-            .arg(QDir::toNativeSeparators(path), reason);
+    return QStringLiteral("Impossible d'enregistrer « %1 » : %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
 // The file a save really replaces: the final target of a chain of symbolic links.
@@ -246,7 +245,7 @@ QByteArray savePrefix(const QByteArray &fileName)
 QByteArray saveTemporaryName(const QByteArray &prefix, quint32 tag)
 {
     return prefix + QByteArray::number(::getpid()) + '-'
-            + QByteArray::number(tag, 16).rightJustified(kSaveTagDigits, '0');
+        + QByteArray::number(tag, 16).rightJustified(kSaveTagDigits, '0');
 }
 
 // The process that wrote a temporary file, read from what follows the prefix in its name; 0 when
@@ -403,14 +402,14 @@ TextReadResult readTextFile(const QString &path)
     TextReadResult result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error = QStringLiteral("Impossible d'ouvrir « %1 » : %2")
-                               .arg(QDir::toNativeSeparators(path), file.errorString());
+        result.error
+            = QStringLiteral("Impossible d'ouvrir « %1 » : %2").arg(QDir::toNativeSeparators(path), file.errorString());
         return result;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        result.error = QStringLiteral("Impossible de lire « %1 » : %2")
-                               .arg(QDir::toNativeSeparators(path), file.errorString());
+        result.error
+            = QStringLiteral("Impossible de lire « %1 » : %2").arg(QDir::toNativeSeparators(path), file.errorString());
         return result;
     }
     result.format = detectFormat(bytes);
@@ -428,7 +427,7 @@ FileStamp fileStamp(const QString &path)
 }
 
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error,
-                         const std::function<bool()> &beforeRename, FileStamp *written)
+    const std::function<bool()> &beforeRename, FileStamp *written)
 {
     const auto fail = [&](const QString &reason) {
         if (error)
@@ -465,8 +464,7 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
     for (int attempt = 0; fd < 0; ++attempt) {
         tempName = folder + '/' + saveTemporaryName(prefix, QRandomGenerator::global()->generate());
         // A new file gets the usual 0666 less the umask; an existing one its own mode below.
-        fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                    exists ? 0600 : 0666);
+        fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
         if (fd < 0 && (errno != EEXIST || attempt >= 100))
             return fail(qt_error_string(errno));
     }
@@ -510,8 +508,7 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
     return true;
 }
 
-bool writeTextFile(const QString &path, const QByteArray &editorBytes, const TextFormat &format,
-                   QString *error)
+bool writeTextFile(const QString &path, const QByteArray &editorBytes, const TextFormat &format, QString *error)
 {
     return writeFileAtomically(path, toFileBytes(editorBytes, format), error);
 }

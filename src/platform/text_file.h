@@ -41,8 +41,7 @@ QByteArray toEditorBytes(const QByteArray &fileBytes, const TextFormat &format);
 
 // The editor's UTF-8 bytes as the file's bytes. A character Windows-1252 cannot hold is written as
 // '?' and *lossless is set to false (callers ask the user before saving that way).
-QByteArray toFileBytes(const QByteArray &editorBytes, const TextFormat &format,
-                       bool *lossless = nullptr);
+QByteArray toFileBytes(const QByteArray &editorBytes, const TextFormat &format, bool *lossless = nullptr);
 
 struct TextReadResult
 {
@@ -89,10 +88,10 @@ FileStamp fileStamp(const QString &path);
 // beforeRename runs once the temporary file is complete, just before the rename; returning false
 // abandons the save as if it had failed at that moment. Only tests need it.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr,
-                         const std::function<bool()> &beforeRename = {}, FileStamp *written = nullptr);
+    const std::function<bool()> &beforeRename = {}, FileStamp *written = nullptr);
 
 // toFileBytes() then writeFileAtomically(). Characters Windows-1252 cannot hold become '?'.
-bool writeTextFile(const QString &path, const QByteArray &editorBytes, const TextFormat &format,
-                   QString *error = nullptr);
+bool writeTextFile(
+    const QString &path, const QByteArray &editorBytes, const TextFormat &format, QString *error = nullptr);
 
 } // namespace kestrava

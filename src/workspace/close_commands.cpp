@@ -9,11 +9,10 @@ namespace {
 const QString kTitle = QStringLiteral("Fichier modifié");
 }
 
-CloseCommands::CloseCommands(PromptService &prompts, DocumentSlots &documents, FileCommands &files, QWidget *window,
-                             QObject *parent)
+CloseCommands::CloseCommands(
+    PromptService &prompts, DocumentSlots &documents, FileCommands &files, QWidget *window, QObject *parent)
     : QObject(parent), m_prompts(prompts), m_slots(documents), m_files(files), m_window(window)
-{
-}
+{ }
 
 void CloseCommands::ensureOneDocument()
 {
@@ -27,8 +26,7 @@ void CloseCommands::closeActive()
     if (m_slots.isOpen(slot)) {
         bool close = true;
         if (m_slots.isModified(slot)) {
-            const Button answer = m_prompts.message(
-                m_window, kTitle,
+            const Button answer = m_prompts.message(m_window, kTitle,
                 QStringLiteral("Le fichier %1 a été modifié, souhaitez vous l'enregistrer avant de le fermer ?")
                     .arg(DocumentSlots::fileName(m_slots.path(slot))),
                 MessageIcon::Question, Button::Yes | Button::No | Button::Cancel);
@@ -46,8 +44,7 @@ void CloseCommands::closeAll()
     for (int slot : m_slots.openSlots()) {
         m_slots.activate(slot);
         if (m_slots.isModified(slot)) {
-            const Button answer = m_prompts.message(
-                m_window, kTitle,
+            const Button answer = m_prompts.message(m_window, kTitle,
                 QStringLiteral("Le fichier %1 a été modifié, souhaitez vous l'enregistrer avant de le fermer ?")
                     .arg(m_slots.tabCaption(slot)),
                 MessageIcon::Question, Button::Yes | Button::No | Button::Cancel);
@@ -70,8 +67,7 @@ bool CloseCommands::confirmQuit()
         modified += m_slots.isModified(slot) ? 1 : 0;
     if (modified == 0)
         return true;
-    const Button answer = m_prompts.message(
-        m_window, kTitle,
+    const Button answer = m_prompts.message(m_window, kTitle,
         QStringLiteral("Vous avez des fichiers modifiés, souhaitez vous enregistrer les modifications ?"),
         MessageIcon::Question, Button::Yes | Button::No | Button::Cancel);
     if (answer == Button::No)

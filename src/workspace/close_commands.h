@@ -17,7 +17,7 @@ class CloseCommands : public QObject
     Q_OBJECT
 public:
     CloseCommands(PromptService &prompts, DocumentSlots &documents, FileCommands &files, QWidget *window,
-                  QObject *parent = nullptr);
+        QObject *parent = nullptr);
 
     // "Fermer": the active document.
     void closeActive();

@@ -40,7 +40,7 @@ TForm33::TForm33(DocumentSlots &documents, CloseCommands &closing, QWidget *pare
     Button2->setObjectName(QStringLiteral("Button2"));
     Button3 = new QPushButton(QStringLiteral("Annuler"), this);
     Button3->setObjectName(QStringLiteral("Button3"));
-    for (QPushButton *button : {Button1, Button2, Button3})
+    for (QPushButton *button : { Button1, Button2, Button3 })
         button->setAutoDefault(false);
 
     // The list takes the room; the buttons stay 5 pixels to its right.
@@ -75,7 +75,7 @@ void TForm33::refresh()
     }
     if (!open.isEmpty())
         nombre->setText(QString::number(open.size())
-                        + (open.size() == 1 ? QStringLiteral(" document ouvert") : QStringLiteral(" documents ouverts")));
+            + (open.size() == 1 ? QStringLiteral(" document ouvert") : QStringLiteral(" documents ouverts")));
     if (row >= 0 && row < liste->count())
         liste->setCurrentRow(row);
 }

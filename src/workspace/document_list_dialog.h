@@ -22,11 +22,11 @@ public:
     void refresh();
 
     QListWidget *liste;
-    QListWidget *liste2;  // hidden: the slot number of each entry of `liste`
+    QListWidget *liste2; // hidden: the slot number of each entry of `liste`
     QLabel *nombre;
-    QPushButton *Button1;  // "Ok"
-    QPushButton *Button2;  // "Fermer"
-    QPushButton *Button3;  // "Annuler"
+    QPushButton *Button1; // "Ok"
+    QPushButton *Button2; // "Fermer"
+    QPushButton *Button3; // "Annuler"
 
     void okClick();
     void fermerClick();

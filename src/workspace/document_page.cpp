@@ -27,16 +27,15 @@ QStyleOptionTab tabOption(const QWidget *page, int sheet, int current, const QRe
         option.state |= QStyle::State_Selected;
         option.selectedPosition = QStyleOptionTab::NotAdjacent;
     } else {
-        option.selectedPosition = sheet + 1 == current ? QStyleOptionTab::NextIsSelected
-                                                       : QStyleOptionTab::PreviousIsSelected;
+        option.selectedPosition
+            = sheet + 1 == current ? QStyleOptionTab::NextIsSelected : QStyleOptionTab::PreviousIsSelected;
     }
     return option;
 }
 
 } // namespace
 
-DocumentPage::DocumentPage(QWidget *parent)
-    : QWidget(parent), m_editor(new Editor(this))
+DocumentPage::DocumentPage(QWidget *parent) : QWidget(parent), m_editor(new Editor(this))
 {
     layoutTabs();
 }
@@ -99,8 +98,8 @@ void DocumentPage::layoutTabs()
     m_barHeight = 0;
     for (int sheet = 0; sheet < kSheetCount; ++sheet) {
         const QStyleOptionTab option = tabOption(this, sheet, m_current, QRect());
-        const QSize contents(metrics.size(Qt::TextShowMnemonic, option.text).width() + hSpace,
-                             metrics.height() + vSpace);
+        const QSize contents(
+            metrics.size(Qt::TextShowMnemonic, option.text).width() + hSpace, metrics.height() + vSpace);
         const QSize size = style()->sizeFromContents(QStyle::CT_TabBarTab, &option, contents, this);
         m_tabWidths[sheet] = size.width();
         m_barHeight = qMax(m_barHeight, size.height());

@@ -8,7 +8,6 @@
 #include <QRect>
 #include <QWidget>
 
-
 namespace kestrava {
 
 class Editor;

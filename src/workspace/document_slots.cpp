@@ -57,7 +57,7 @@ int DocumentSlots::create(const QString &path)
     entry.tab->setObjectName(QStringLiteral("document%1").arg(number));
     Editor *editor = entry.tab->editor();
     editor->setObjectName(QStringLiteral("editeur%1").arg(number));
-    for (QObject *tagged : {static_cast<QObject *>(entry.tab), static_cast<QObject *>(editor)})
+    for (QObject *tagged : { static_cast<QObject *>(entry.tab), static_cast<QObject *>(editor) })
         tagged->setProperty(kSlotProperty, number);
 
     connect(editor, &Editor::modificationChanged, this, [this, number] {
@@ -154,7 +154,7 @@ void DocumentSlots::setPath(int number, const QString &path)
 TextFormat DocumentSlots::format(int number) const
 {
     const Slot *entry = slot(number);
-    return entry ? entry->format : TextFormat{};
+    return entry ? entry->format : TextFormat {};
 }
 
 void DocumentSlots::setFormat(int number, const TextFormat &format)

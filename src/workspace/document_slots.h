@@ -27,7 +27,7 @@ public:
     struct Slot
     {
         QString path;
-        DocumentPage *tab = nullptr;    // on `p`, with the editor and the "Aperçu" sheet; null once closed
+        DocumentPage *tab = nullptr; // on `p`, with the editor and the "Aperçu" sheet; null once closed
         TextFormat format;
     };
 
@@ -86,7 +86,7 @@ private:
     int m_active = 0;
     bool m_building = false;
     int m_pendingDeletions = 0;
-    std::vector<Slot> m_slots;  // index = slot number; entry 0 unused
+    std::vector<Slot> m_slots; // index = slot number; entry 0 unused
 };
 
 } // namespace kestrava

@@ -25,7 +25,11 @@ QString untitledSuggestion(const QString &path, const QString &suffix)
 } // namespace
 
 FileCommands::FileCommands(AppContext &context, DocumentSlots &documents, QWidget *window, QObject *parent)
-    : QObject(parent), m_context(context), m_documents(documents), m_window(window), m_openType(file_types::kOpenDefault)
+    : QObject(parent),
+      m_context(context),
+      m_documents(documents),
+      m_window(window),
+      m_openType(file_types::kOpenDefault)
 {
     connect(&m_documents, &DocumentSlots::released, this, [this](int slot) { m_stamps.remove(slot); });
 }
@@ -52,9 +56,9 @@ int FileCommands::createSlot(const QString &path)
     const int slot = m_documents.create(path);
     if (slot == 0)
         m_context.prompts.message(m_window, QStringLiteral("Mémoire insuffisante"),
-                                  QStringLiteral("Memoire insuffisante, pour ouvrir un nouveau fichier\n"
-                                                 "Conseil : Enregistrez votre travail et redemarrer Kestrava"),
-                                  MessageIcon::Information, Button::Ok);
+            QStringLiteral("Memoire insuffisante, pour ouvrir un nouveau fichier\n"
+                           "Conseil : Enregistrez votre travail et redemarrer Kestrava"),
+            MessageIcon::Information, Button::Ok);
     return slot;
 }
 
@@ -116,7 +120,7 @@ int FileCommands::newDocument(const QString &name, const QString &templateWord, 
     const std::optional<QByteArray> saved = readTemplate(m_context.dataDir, templateWord, &error);
     if (!error.isEmpty())
         showError(error);
-    m_documents.setFormat(slot, TextFormat{});
+    m_documents.setFormat(slot, TextFormat {});
     Editor *editor = m_documents.editor(slot);
     editor->setRawBytes(saved ? *saved : text.toUtf8());
     editor->setModified(false);
@@ -165,8 +169,7 @@ void FileCommands::openRecent(int k)
             openFile(path);
     } else {
         m_context.prompts.message(m_window, QStringLiteral("Fichier inexistant"),
-                                  QStringLiteral("Le fichier spécifié n'existe plus"), MessageIcon::Information,
-                                  Button::Ok);
+            QStringLiteral("Le fichier spécifié n'existe plus"), MessageIcon::Information, Button::Ok);
     }
     emit recentChanged();
     emit documentsOpened();
@@ -181,8 +184,7 @@ void FileCommands::openDropped(const QStringList &paths)
         openFile(path, &error);
         if (!error.isEmpty())
             m_context.prompts.message(m_window, QStringLiteral("Kestrava"),
-                                      QStringLiteral("Impossible d'afficher le contenu du fichier ") + path,
-                                      MessageIcon::None, Button::Ok);
+                QStringLiteral("Impossible d'afficher le contenu du fichier ") + path, MessageIcon::None, Button::Ok);
     }
     emit recentChanged();
     emit documentsOpened();
@@ -192,7 +194,7 @@ void FileCommands::convertTextFile()
 {
     FileRequest request;
     request.title = QStringLiteral("Convertir un fichier texte");
-    request.filters = {file_types::textFilter()};
+    request.filters = { file_types::textFilter() };
     const FileAnswer answer = m_context.prompts.openFiles(m_window, request);
     if (!answer.accepted || answer.files.isEmpty())
         return;
@@ -201,8 +203,8 @@ void FileCommands::convertTextFile()
         showError(QStringLiteral("Impossible d'ouvrir le fichier %1 :\n%2").arg(answer.files.first(), read.error));
         return;
     }
-    QStringList lines = {QStringLiteral("<html>"), QStringLiteral("<head>"), QStringLiteral("      <title></title>"),
-                         QStringLiteral("</head>"), QString(), QStringLiteral("<body>"), QString()};
+    QStringList lines = { QStringLiteral("<html>"), QStringLiteral("<head>"), QStringLiteral("      <title></title>"),
+        QStringLiteral("</head>"), QString(), QStringLiteral("<body>"), QString() };
     QString text = QString::fromUtf8(read.editorBytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     // A final line break ends the last line; it does not start another one.
@@ -280,13 +282,13 @@ void FileCommands::checkDiskChange(int slot)
     const bool modified = m_documents.isModified(slot);
     // Asked once per change: whatever the answer, the file as it is now becomes the reference.
     remember(slot, m_documents.path(slot));
-    const QString text =
-        modified ? QStringLiteral("Le fichier %1 a été modifié par un autre programme, et vos modifications ne sont pas "
-                                  "enregistrées.\nRecharger le fichier et perdre vos modifications ?")
-                       .arg(name)
-                 : QStringLiteral("Le fichier %1 a été modifié par un autre programme.\nRecharger le fichier ?").arg(name);
-    const Button answer = m_context.prompts.message(m_window, QStringLiteral("Fichier modifié"), text,
-                                                    MessageIcon::Question, Button::Yes | Button::No);
+    const QString text = modified
+        ? QStringLiteral("Le fichier %1 a été modifié par un autre programme, et vos modifications ne sont pas "
+                         "enregistrées.\nRecharger le fichier et perdre vos modifications ?")
+              .arg(name)
+        : QStringLiteral("Le fichier %1 a été modifié par un autre programme.\nRecharger le fichier ?").arg(name);
+    const Button answer = m_context.prompts.message(
+        m_window, QStringLiteral("Fichier modifié"), text, MessageIcon::Question, Button::Yes | Button::No);
     if (answer == Button::Yes)
         reload(slot);
 }
@@ -297,8 +299,7 @@ bool FileCommands::writeSlot(int slot, const QString &path)
     if (!editor)
         return false;
     if (path == m_documents.path(slot) && changedOnDisk(slot)) {
-        const Button answer = m_context.prompts.message(
-            m_window, QStringLiteral("Fichier modifié"),
+        const Button answer = m_context.prompts.message(m_window, QStringLiteral("Fichier modifié"),
             QStringLiteral("Le fichier %1 a été modifié par un autre programme depuis son ouverture.\n"
                            "Enregistrer quand même et remplacer ses modifications ?")
                 .arg(DocumentSlots::fileName(path)),
@@ -310,8 +311,7 @@ bool FileCommands::writeSlot(int slot, const QString &path)
     bool lossless = true;
     QByteArray bytes = toFileBytes(editor->rawBytes(), format, &lossless);
     if (!lossless) {
-        const Button answer = m_context.prompts.message(
-            m_window, QStringLiteral("Enregistrer"),
+        const Button answer = m_context.prompts.message(m_window, QStringLiteral("Enregistrer"),
             QStringLiteral("Le document contient des caractères que l'encodage %1 ne peut pas enregistrer.\n"
                            "Enregistrer le fichier en UTF-8 ?")
                 .arg(encodingName(format)),
@@ -362,8 +362,8 @@ bool FileCommands::saveAs(int slot)
     for (int type = 0; type < request.filters.size(); ++type)
         request.filterSuffixes.append(file_types::saveSuffix(type, QString()));
     const QString path = m_documents.path(slot);
-    request.directory = DocumentSlots::isUntitled(path) ? untitledSuggestion(path, m_saveSuffix)
-                                                        : QFileInfo(path).absoluteFilePath();
+    request.directory
+        = DocumentSlots::isUntitled(path) ? untitledSuggestion(path, m_saveSuffix) : QFileInfo(path).absoluteFilePath();
     const FileAnswer answer = m_context.prompts.saveFile(m_window, request);
     m_saveSuffix = file_types::saveSuffix(answer.filterIndex, m_saveSuffix);
     bool written = false;

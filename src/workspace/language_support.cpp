@@ -44,7 +44,7 @@ void LanguageSupport::detectActive()
         return;
     Editor *editor = m_documents->activeEditor();
     const bool colour = m_context.settings.read(setting::colourCoding) != QLatin1String("0")
-                        && (!m_colourCheck || m_colourCheck->isChecked()) && !(editor && tooLargeToColour(editor));
+        && (!m_colourCheck || m_colourCheck->isChecked()) && !(editor && tooLargeToColour(editor));
     if (editor)
         applyFont(editor->editorFont());
     m_detectedPath = m_documents->activePath();
@@ -68,7 +68,7 @@ QString LanguageSupport::detect(Editor *editor, const QString &path, bool colour
     m_completeP.attach(editor);
     // Each switch is on unless it reads "0".
     const QStringList switches
-        = m_context.settings.read({setting::htmlCompletion, setting::phpCompletion, setting::autoCorrection});
+        = m_context.settings.read({ setting::htmlCompletion, setting::phpCompletion, setting::autoCorrection });
     const auto on = [&switches](int k) { return switches.at(k) != QLatin1String("0"); };
     m_completeH.setTriggerCharacters(on(0) && mode.tagCompletion ? QStringLiteral("<") : QString());
     m_completeP.setTriggerCharacters(on(1) && mode.phpCompletion ? QLatin1String(kPhpTriggers) : QString());

@@ -3,10 +3,10 @@
 // two completion lists ("Balises HTML" and "Fonctions PHP") and automatic correction, set up for the
 // active editor from its path's mode and the switches "BHTML", "BPHP" and "CorrectionA".
 
+#include "frame/app_context.h"
 #include "platform/auto_correct.h"
 #include "platform/completion_list.h"
 #include "platform/highlighters.h"
-#include "frame/app_context.h"
 #include "workspace/language_modes.h"
 
 #include <QAction>

@@ -1,45 +1,45 @@
 #include "workspace/main_window.h"
 
+#include "frame/command_set.h"
+#include "frame/icon_on_first_use.h"
 #include "frame/settings_values.h"
+#include "frame/themed_icon.h"
 #include "platform/editor.h"
 #include "platform/prompt_service.h"
 #include "platform/resources.h"
 #include "platform/shell.h"
+#include "platform/text_file.h"
 #include "workspace/close_commands.h"
-#include "frame/command_set.h"
 #include "workspace/document_list_dialog.h"
 #include "workspace/document_slots.h"
 #include "workspace/file_commands.h"
-#include "frame/icon_on_first_use.h"
 #include "workspace/language_support.h"
 #include "workspace/recent_files.h"
-#include "platform/text_file.h"
-#include "workspace/status_panels.h"
-#include "frame/themed_icon.h"
 #include "workspace/side_panel.h"
+#include "workspace/status_panels.h"
 #include "workspace/tool_band.h"
 #include "workspace/window_state.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
 #include <QFileInfo>
-#include <QDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
-#include <QGuiApplication>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace kestrava {
@@ -64,8 +64,8 @@ TForm1::TForm1(AppContext &context, int slotLimit, QWidget *parent) : QMainWindo
     m_closing = new CloseCommands(m_context.prompts, *m_slots, *m_files, this, this);
     m_language = new LanguageSupport(m_context, this);
     buildCommands();
-    m_state = new WindowState(m_context, WindowParts{*this, *m_sidePanel, *p, *control, *m_slots, *m_commands,
-                                                     *m_language});
+    m_state = new WindowState(
+        m_context, WindowParts { *this, *m_sidePanel, *p, *control, *m_slots, *m_commands, *m_language });
     m_language->follow(*m_slots, action("Codecouleur1"));
 
     connect(m_slots.get(), &DocumentSlots::activated, this, &TForm1::onActivated);
@@ -77,12 +77,11 @@ TForm1::TForm1(AppContext &context, int slotLimit, QWidget *parent) : QMainWindo
     connect(m_slots.get(), &DocumentSlots::slotCreated, this, [this](int slot) {
         // Files dropped on a document's text open as they do anywhere else on the window, once the
         // drop is over (a message about one of them must not hold the program they came from).
-        connect(m_slots->editor(slot), &Editor::filesDropped, m_files, &FileCommands::openDropped,
-                Qt::QueuedConnection);
+        connect(
+            m_slots->editor(slot), &Editor::filesDropped, m_files, &FileCommands::openDropped, Qt::QueuedConnection);
         m_slots->editor(slot)->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(m_slots->editor(slot), &QWidget::customContextMenuRequested, this, [this, slot](const QPoint &at) {
-            PopupMenu1->popup(m_slots->editor(slot)->mapToGlobal(at));
-        });
+        connect(m_slots->editor(slot), &QWidget::customContextMenuRequested, this,
+            [this, slot](const QPoint &at) { PopupMenu1->popup(m_slots->editor(slot)->mapToGlobal(at)); });
         refreshDocumentList();
     });
     // A document's text and format are set once its slot exists: its colouring is decided then.
@@ -161,7 +160,7 @@ void TForm1::buildControls()
     split->addWidget(p);
     split->setStretchFactor(0, 0);
     split->setStretchFactor(1, 1);
-    split->setSizes({225, 567});
+    split->setSizes({ 225, 567 });
     m_sidePanel = std::make_unique<SidePanel>(*split, *menu);
     column->addWidget(split, 1);
     setCentralWidget(central);
@@ -169,15 +168,16 @@ void TForm1::buildControls()
 
 void TForm1::buildCommands()
 {
-    m_commands = new CommandSet(this, menuBar(), {{QStringLiteral("haut"), control->haut},
-                                                  {QStringLiteral("bas"), control->bas},
-                                                  {QStringLiteral("gene"), control->gene}});
+    m_commands = new CommandSet(this, menuBar(),
+        { { QStringLiteral("haut"), control->haut }, { QStringLiteral("bas"), control->bas },
+            { QStringLiteral("gene"), control->gene } });
     PopupMenu1 = m_commands->menu(QStringLiteral("PopupMenu1"));
     mdipop = m_commands->menu(QStringLiteral("mdipop"));
     maffiche = m_commands->menu(QStringLiteral("maffiche"));
 
     for (int n = 0; n < Editor::kBookmarks; ++n) {
-        auto *set = m_commands->menu(QStringLiteral("Ajouterunemarque1"))->addAction(QStringLiteral("Marque %1").arg(n));
+        auto *set
+            = m_commands->menu(QStringLiteral("Ajouterunemarque1"))->addAction(QStringLiteral("Marque %1").arg(n));
         set->setObjectName(QStringLiteral("Ajouterunemarque%1").arg(n));
         connect(set, &QAction::triggered, this, [this, n] {
             if (Editor *editor = m_slots->activeEditor()) {
@@ -194,22 +194,27 @@ void TForm1::buildCommands()
     }
 
     const std::pair<const char *, void (TForm1::*)()> handlers[] = {
-        {"Enregistrer1", &TForm1::Enregistrer1Click},     {"Enregistrersous1", &TForm1::Enregistrersous1Click},
-        {"Toutenregistrer1", &TForm1::Toutenregistrer1Click}, {"Fermer1", &TForm1::Fermer1Click},
-        {"FermerW", &TForm1::Fermer1Click},               {"Toutfermer1", &TForm1::Toutfermer1Click},
-        {"Gestiondesfichiers1", &TForm1::Gestiondesfichiers1Click}, {"Quitter1", &TForm1::Quitter1Click},
-        {"Annuler1", &TForm1::Annuler1Click},             {"Refaire1", &TForm1::Refaire1Click},
-        {"Apropos1", &TForm1::Apropos1Click},
+        { "Enregistrer1", &TForm1::Enregistrer1Click },
+        { "Enregistrersous1", &TForm1::Enregistrersous1Click },
+        { "Toutenregistrer1", &TForm1::Toutenregistrer1Click },
+        { "Fermer1", &TForm1::Fermer1Click },
+        { "FermerW", &TForm1::Fermer1Click },
+        { "Toutfermer1", &TForm1::Toutfermer1Click },
+        { "Gestiondesfichiers1", &TForm1::Gestiondesfichiers1Click },
+        { "Quitter1", &TForm1::Quitter1Click },
+        { "Annuler1", &TForm1::Annuler1Click },
+        { "Refaire1", &TForm1::Refaire1Click },
+        { "Apropos1", &TForm1::Apropos1Click },
     };
     for (const auto &[name, handler] : handlers)
         m_commands->bind(QLatin1String(name), [this, handler = handler] { (this->*handler)(); });
-    const std::pair<const char *, setting::Value> switches[] = {{"Codecouleur1", setting::colourCoding},
-                                                                 {"Lignesnumerotees1", setting::lineNumbers},
-                                                                 {"Ligneverticale1", setting::rightEdge},
-                                                                 {"Pleinecran1", setting::fullScreen}};
+    const std::pair<const char *, setting::Value> switches[]
+        = { { "Codecouleur1", setting::colourCoding }, { "Lignesnumerotees1", setting::lineNumbers },
+              { "Ligneverticale1", setting::rightEdge }, { "Pleinecran1", setting::fullScreen } };
     for (const auto &[name, value] : switches)
         m_commands->bind(QLatin1String(name), [this, value = value] { m_state->toggleSwitch(value); });
-    const std::pair<const char *, const char *> tabStyles[] = {{"Classique1", "1"}, {"Bouton1", "2"}, {"BoutonPlat1", "3"}};
+    const std::pair<const char *, const char *> tabStyles[]
+        = { { "Classique1", "1" }, { "Bouton1", "2" }, { "BoutonPlat1", "3" } };
     for (const auto &[name, style] : tabStyles)
         m_commands->bind(QLatin1String(name), [this, style = style] { m_state->chooseTabStyle(QLatin1String(style)); });
     m_commands->bind(QStringLiteral("Ouvrir1"), [this] { m_files->openWithDialog(); });
@@ -221,11 +226,12 @@ void TForm1::buildCommands()
         QWidget *button = control->haut->widgetForAction(action("Fichiersrecents"));
         m_commands->menu(QStringLiteral("rec"))->popup(button->mapToGlobal(QPoint(-10, button->height())));
     });
-    for (const char *container : {"Fichiersrecents1", "rec"}) {
+    for (const char *container : { "Fichiersrecents1", "rec" }) {
         QMenu *list = m_commands->menu(QLatin1String(container));
         for (int k = 1; k <= RecentFiles::kSize; ++k) {
             QAction *item = list->addAction(QString());
-            item->setObjectName(QLatin1String(container == std::string_view("rec") ? "rec" : "") + QStringLiteral("f%1").arg(k));
+            item->setObjectName(
+                QLatin1String(container == std::string_view("rec") ? "rec" : "") + QStringLiteral("f%1").arg(k));
             connect(item, &QAction::triggered, this, [this, k] { m_files->openRecent(k); });
         }
         list->addSeparator();
@@ -247,7 +253,7 @@ void TForm1::buildCommands()
     connect(m_commands->menu(QStringLiteral("Barredoutils1")), &QMenu::aboutToShow, this, &TForm1::setToolbarChecks);
     connect(maffiche, &QMenu::aboutToShow, this, &TForm1::setToolbarChecks);
     connect(control, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { maffiche->popup(control->mapToGlobal(at)); });
+        [this](const QPoint &at) { maffiche->popup(control->mapToGlobal(at)); });
     connect(p->tabBar(), &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         const int index = p->tabBar()->tabAt(at);
         if (index >= 0)
@@ -283,9 +289,9 @@ void TForm1::startUp(const QStringList &files)
     sb->setText(StatusPanels::Path, m_slots->activePath());
     sb->setText(StatusPanels::Mode, m_language->mode());
     connect(m_slots.get(), &DocumentSlots::activePathChanged, sb,
-            [this](const QString &path) { sb->setText(StatusPanels::Path, path); });
+        [this](const QString &path) { sb->setText(StatusPanels::Path, path); });
     connect(m_language, &LanguageSupport::modeChanged, sb,
-            [this](const QString &word) { sb->setText(StatusPanels::Mode, word); });
+        [this](const QString &word) { sb->setText(StatusPanels::Mode, word); });
 
     // Every file named opens, in order; project files open as text until Kestrava has projects.
     int slot = 0;
@@ -339,10 +345,13 @@ void TForm1::onActivated(int slot)
     refreshDocumentCommands();
     showFormat(slot);
     // Deferred, so that the question comes after the switch to the document is complete.
-    QMetaObject::invokeMethod(this, [this, slot] {
-        if (slot == m_slots->activeSlot())
-            m_files->checkDiskChange(slot);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, slot] {
+            if (slot == m_slots->activeSlot())
+                m_files->checkDiskChange(slot);
+        },
+        Qt::QueuedConnection);
 }
 
 void TForm1::showFormat(int slot)
@@ -371,7 +380,7 @@ void TForm1::afterOpening()
 void TForm1::rebuildRecentMenus()
 {
     const QStringList entries = m_files->recentFiles().entries();
-    for (const char *container : {"Fichiersrecents1", "rec"}) {
+    for (const char *container : { "Fichiersrecents1", "rec" }) {
         const QList<QAction *> items = m_commands->menu(QLatin1String(container))->actions();
         for (int k = 1; k <= RecentFiles::kSize; ++k) {
             const QString &path = entries.at(k - 1);
@@ -420,8 +429,8 @@ void TForm1::refreshCaption()
 {
     const QString path = m_slots->activePath();
     // An untitled document shows its name too: "Kestrava - Sans Titre.htm".
-    setWindowTitle(path.isEmpty() ? QStringLiteral("Kestrava")
-                                  : QStringLiteral("Kestrava - ") + DocumentSlots::fileName(path));
+    setWindowTitle(
+        path.isEmpty() ? QStringLiteral("Kestrava") : QStringLiteral("Kestrava - ") + DocumentSlots::fileName(path));
 }
 
 void TForm1::refreshDocumentList()

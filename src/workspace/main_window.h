@@ -4,8 +4,8 @@
 // slots, the file and close commands, and the window state.
 
 #include "frame/app_context.h"
-#include "workspace/language_support.h"
 #include "frame/on_first_use.h"
+#include "workspace/language_support.h"
 
 #include <QtGlobal>
 
@@ -52,7 +52,7 @@ public:
     // untitled page when none can be opened), then the stored window state and options. The caller
     // shows the window.
     void startUp(const QStringList &files);
-    void startUp(const QString &argument) { startUp(argument.isEmpty() ? QStringList() : QStringList{argument}); }
+    void startUp(const QString &argument) { startUp(argument.isEmpty() ? QStringList() : QStringList { argument }); }
     // A step of the start-up sequence that belongs to a window made around this one (the custom
     // buttons), run once the window state is restored, in the order added.
     void addStartUpStep(std::function<void()> step) { m_startUpSteps.push_back(std::move(step)); }
@@ -87,16 +87,16 @@ public:
     void setSidePanelVisible(bool visible);
 
     // Shared controls, named as the rest of Kestrava knows them.
-    QTabWidget *p = nullptr;          // document tabs
-    QTabWidget *menu = nullptr;       // side panel
-    ToolBand *control = nullptr;      // toolbar band
-    StatusPanels *sb = nullptr;       // made by startUp(): it measures text, which needs the fonts
+    QTabWidget *p = nullptr; // document tabs
+    QTabWidget *menu = nullptr; // side panel
+    ToolBand *control = nullptr; // toolbar band
+    StatusPanels *sb = nullptr; // made by startUp(): it measures text, which needs the fonts
     QSplitter *split = nullptr;
-    QToolButton *fermer = nullptr;    // the "X" that closes the current document
-    QLabel *Phpinfo = nullptr;        // on the same strip: what the objects panel and the explorer say
-    QMenu *PopupMenu1 = nullptr;      // editor pop-up menu
-    QMenu *mdipop = nullptr;          // document tab pop-up menu
-    QMenu *maffiche = nullptr;        // toolbar band pop-up menu
+    QToolButton *fermer = nullptr; // the "X" that closes the current document
+    QLabel *Phpinfo = nullptr; // on the same strip: what the objects panel and the explorer say
+    QMenu *PopupMenu1 = nullptr; // editor pop-up menu
+    QMenu *mdipop = nullptr; // document tab pop-up menu
+    QMenu *maffiche = nullptr; // toolbar band pop-up menu
 
     // Commands.
     void Enregistrer1Click();

@@ -1,8 +1,8 @@
 #include "workspace/new_document_commands.h"
 
+#include "frame/command_set.h"
 #include "platform/editor.h"
 #include "platform/prompt_service.h"
-#include "frame/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/file_commands.h"
 #include "workspace/new_file_dialog.h"
@@ -13,9 +13,12 @@
 
 namespace kestrava {
 
-NewDocumentCommands::NewDocumentCommands(const WindowServices &services, FileCommands &files,
-                                         std::function<TForm32 *()> makeDialog)
-    : QObject(&services.window), m_services(services), m_context(services.context), m_files(files),
+NewDocumentCommands::NewDocumentCommands(
+    const WindowServices &services, FileCommands &files, std::function<TForm32 *()> makeDialog)
+    : QObject(&services.window),
+      m_services(services),
+      m_context(services.context),
+      m_files(files),
       m_commands(services.commands)
 {
     setObjectName(QStringLiteral("newDocuments"));
@@ -94,7 +97,7 @@ int NewDocumentCommands::newDocument(const DocumentKind &kind)
         return 0;
     }
     const int slot = m_files.newDocument(QString::fromUtf8(kind.documentName), QString::fromUtf8(kind.templateWord),
-                                         QString::fromUtf8(kind.defaultText));
+        QString::fromUtf8(kind.defaultText));
     return slot;
 }
 
@@ -105,11 +108,12 @@ bool NewDocumentCommands::saveAsTemplate(const TemplateKind &kind)
         return false;
     QString error;
     if (!writeTemplate(m_context.dataDir, QString::fromUtf8(kind.word), editor->rawBytes(), &error)) {
-        m_context.prompts.message(&m_services.window, QStringLiteral("Kestrava"), error, MessageIcon::Error, Button::Ok);
+        m_context.prompts.message(
+            &m_services.window, QStringLiteral("Kestrava"), error, MessageIcon::Error, Button::Ok);
         return false;
     }
     m_context.prompts.message(&m_services.window, QStringLiteral("Modèle"), QString::fromUtf8(kind.message),
-                              MessageIcon::Information, Button::Ok);
+        MessageIcon::Information, Button::Ok);
     return true;
 }
 
@@ -140,9 +144,8 @@ void NewDocumentCommands::SpeedButton142Click()
 
 void NewDocumentCommands::Autres1Click()
 {
-    const std::optional<QString> extension =
-        m_context.prompts.input(&m_services.window, QStringLiteral("Nouveau fichier"),
-                                QStringLiteral("Entrer l'extension du fichier (exemple : html)"), QString());
+    const std::optional<QString> extension = m_context.prompts.input(&m_services.window,
+        QStringLiteral("Nouveau fichier"), QStringLiteral("Entrer l'extension du fichier (exemple : html)"), QString());
     if (!extension || extension->isEmpty())
         return;
     m_files.newDocument(QStringLiteral("Sans Titre.") + *extension, QString(), QString());

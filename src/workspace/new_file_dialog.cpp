@@ -2,9 +2,9 @@
 
 #include "workspace/new_file_dialog.h"
 
+#include "frame/themed_icon.h"
 #include "platform/prompt_service.h"
 #include "platform/text_file.h"
-#include "frame/themed_icon.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -44,11 +44,11 @@ QIcon kindIcon(const DocumentKind &kind)
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPolygonF sheet({{5, 1}, {21, 1}, {27, 7}, {27, 31}, {5, 31}});
+    const QPolygonF sheet({ { 5, 1 }, { 21, 1 }, { 27, 7 }, { 27, 31 }, { 5, 31 } });
     painter.setPen(QPen(QColor(90, 90, 90), 1));
     painter.setBrush(Qt::white);
     painter.drawPolygon(sheet);
-    painter.drawPolyline(QPolygonF({{21, 1}, {21, 7}, {27, 7}}));
+    painter.drawPolyline(QPolygonF({ { 21, 1 }, { 21, 7 }, { 27, 7 } }));
     QFont font = painter.font();
     font.setPixelSize(mark.size() > 4 ? 7 : 9);
     font.setBold(true);
@@ -59,7 +59,8 @@ QIcon kindIcon(const DocumentKind &kind)
 }
 
 // A flat button with the first of `icons` that the desktop's theme has.
-QToolButton *flatButton(QWidget *parent, const char *name, const QString &hint, std::initializer_list<const char *> icons)
+QToolButton *flatButton(
+    QWidget *parent, const char *name, const QString &hint, std::initializer_list<const char *> icons)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
@@ -112,10 +113,11 @@ TForm32::TForm32(AppContext &context, QWidget *parent) : QDialog(parent, Qt::Too
     for (const TemplateKind &kind : templateKinds())
         mtype->addItem(QString::fromUtf8(kind.caption));
     mtype->setCurrentIndex(-1);
-    SpeedButton1 = flatButton(Modele, "SpeedButton1", QStringLiteral("Enregistrer les modifications"), {"document-save"});
+    SpeedButton1
+        = flatButton(Modele, "SpeedButton1", QStringLiteral("Enregistrer les modifications"), { "document-save" });
     SpeedButton3 = flatButton(Modele, "SpeedButton3", QStringLiteral("Importer un fichier comme modèle"),
-                              {"document-import", "document-open"});
-    SpeedButton2 = flatButton(Modele, "SpeedButton2", QStringLiteral("Défaut"), {"edit-undo"});
+        { "document-import", "document-open" });
+    SpeedButton2 = flatButton(Modele, "SpeedButton2", QStringLiteral("Défaut"), { "edit-undo" });
     model = new QPlainTextEdit(Modele);
     model->setObjectName(QStringLiteral("model"));
     model->setTabChangesFocus(false);
@@ -340,7 +342,7 @@ void TForm32::SpeedButton3Click()
 {
     FileRequest request;
     request.title = QStringLiteral("Ouvrir");
-    request.filters = {QStringLiteral("Tous les fichiers (*)")};
+    request.filters = { QStringLiteral("Tous les fichiers (*)") };
     request.multiple = true;
     const FileAnswer answer = m_context.prompts.openFiles(this, request);
     if (!answer.accepted || answer.files.isEmpty())

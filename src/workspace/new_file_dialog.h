@@ -36,19 +36,19 @@ public:
     const TemplateKind *editedTemplate() const;
 
     QTabWidget *page;
-    QWidget *TabSheet1;    // "Nouveau"
-    QListWidget *type;     // the kinds of document
-    QWidget *Modele;       // "Modèles"
+    QWidget *TabSheet1; // "Nouveau"
+    QListWidget *type; // the kinds of document
+    QWidget *Modele; // "Modèles"
     QLabel *Label1;
-    QComboBox *mtype;      // the kind whose template is edited
-    QToolButton *SpeedButton1;  // "Enregistrer les modifications"
-    QToolButton *SpeedButton3;  // "Importer un fichier comme modèle"
-    QToolButton *SpeedButton2;  // "Défaut"
+    QComboBox *mtype; // the kind whose template is edited
+    QToolButton *SpeedButton1; // "Enregistrer les modifications"
+    QToolButton *SpeedButton3; // "Importer un fichier comme modèle"
+    QToolButton *SpeedButton2; // "Défaut"
     QPlainTextEdit *model;
     QLabel *Label2;
     QSpinBox *combien;
-    QPushButton *Button2;  // "Ok"
-    QPushButton *Button1;  // "Fermer"
+    QPushButton *Button2; // "Ok"
+    QPushButton *Button1; // "Fermer"
     QFrame *attente;
     QLabel *infoattente;
     QProgressBar *attenteBar;

@@ -13,7 +13,7 @@ class RecentFiles
 public:
     static constexpr int kSize = 10;
 
-    explicit RecentFiles(SettingsKey key) : m_key(std::move(key)) {}
+    explicit RecentFiles(SettingsKey key) : m_key(std::move(key)) { }
 
     void add(const QString &path) const;
     void clear() const;

@@ -21,7 +21,7 @@ void SidePanel::setWidth(int width)
 {
     m_width = std::max(100, width);
     const int total = std::max(m_split.width(), m_width + 200);
-    m_split.setSizes({m_width, std::max(100, total - m_width)});
+    m_split.setSizes({ m_width, std::max(100, total - m_width) });
 }
 
 void SidePanel::setVisible(bool visible)

@@ -4,7 +4,7 @@
 
 namespace kestrava {
 namespace {
-constexpr int kWidths[StatusPanels::Count] = {100, 350, 70, 40, 40, 40, 120};
+constexpr int kWidths[StatusPanels::Count] = { 100, 350, 70, 40, 40, 40, 120 };
 }
 
 StatusPanels::StatusPanels(QWidget *parent) : QStatusBar(parent)
@@ -37,7 +37,7 @@ void StatusPanels::setText(int panel, const QString &text)
         return;
     label->setText(text);
     if (panel == Mode)
-        setToolTip(text);  // the bar's hint is the mode word
+        setToolTip(text); // the bar's hint is the mode word
 }
 
 } // namespace kestrava

@@ -23,7 +23,7 @@ public:
     void setText(int panel, const QString &text);
 
 private:
-    std::array<QLabel *, Count> m_panels{};
+    std::array<QLabel *, Count> m_panels {};
 };
 
 } // namespace kestrava

@@ -12,23 +12,23 @@ namespace kestrava {
 
 struct DocumentKind
 {
-    const char *caption;      // in the new-file dialog's list
-    const char *menuCaption;  // item of the menu "nouveaufichier", indented as shown
-    const char *menuName;     // the item's objectName
+    const char *caption; // in the new-file dialog's list
+    const char *menuCaption; // item of the menu "nouveaufichier", indented as shown
+    const char *menuName; // the item's objectName
     const char *documentName; // empty for the creation wizard, which makes its own document
     const char *templateWord; // empty: the kind has no template
-    const char *defaultText;  // UTF-8
-    const char *icon;         // themed icon name
+    const char *defaultText; // UTF-8
+    const char *icon; // themed icon name
 
     bool opensWizard() const { return !*documentName; }
 };
 
 struct TemplateKind
 {
-    const char *caption;  // in the combo box `mtype` and the "Enregistrer comme modèle" menus
+    const char *caption; // in the combo box `mtype` and the "Enregistrer comme modèle" menus
     const char *word;
     const char *itemName; // the action shown in both "Enregistrer comme modèle" menus
-    const char *message;  // shown once the active document is saved as this template
+    const char *message; // shown once the active document is saved as this template
 };
 
 // The sixteen kinds in the new-file dialog's order; "Assistant" (index 4) opens the creation wizard.
@@ -47,8 +47,8 @@ QString findTemplateFile(const QString &dataDir, const QString &word);
 std::optional<QByteArray> readTemplate(const QString &dataDir, const QString &word, QString *error = nullptr);
 // Replaces the template of `word` by `editorBytes`, under the lower-case name. The folder "modele" must
 // exist: it is not created here, so a missing folder is reported in *error like any failed write.
-bool writeTemplate(const QString &dataDir, const QString &word, const QByteArray &editorBytes,
-                   QString *error = nullptr);
+bool writeTemplate(
+    const QString &dataDir, const QString &word, const QByteArray &editorBytes, QString *error = nullptr);
 // Creates "modele" with its missing parents; false when it cannot be made.
 bool ensureTemplateFolder(const QString &dataDir);
 

@@ -33,7 +33,7 @@ ToolBand::ToolBand(QWidget *parent)
 
 int ToolBand::rowHeight() const
 {
-    return std::max({30, haut->sizeHint().height(), bas->sizeHint().height()});
+    return std::max({ 30, haut->sizeHint().height(), bas->sizeHint().height() });
 }
 
 void ToolBand::setToolbarVisible(QToolBar *toolbar, bool visible)
@@ -47,7 +47,7 @@ int ToolBand::leftWidth() const
     // The room the design gives the standard and edit toolbars, or more when a style's buttons need
     // it: none of their buttons may end up behind a toolbar's extension.
     int width = 219;
-    for (const QToolBar *bar : {haut, bas}) {
+    for (const QToolBar *bar : { haut, bas }) {
         if (!bar->isHidden())
             width = std::max(width, bar->sizeHint().width());
     }

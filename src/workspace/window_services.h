@@ -17,13 +17,13 @@ class MenuStyler;
 
 struct WindowServices
 {
-    AppContext &context;       // the settings key, the prompt service, the data folder
-    QWidget &window;           // the main window: the parent of dialogs and questions
-    DocumentSlots &documents;  // the open documents and the active one
-    CommandSet &commands;      // actions, menus and toolbar buttons by objectName
+    AppContext &context; // the settings key, the prompt service, the data folder
+    QWidget &window; // the main window: the parent of dialogs and questions
+    DocumentSlots &documents; // the open documents and the active one
+    CommandSet &commands; // actions, menus and toolbar buttons by objectName
     LanguageSupport &language; // highlighters, completion, correction; the active document's mode word
-    const MenuStyler &menus;   // gives a dialog made after start-up the window's menu style
-    ColourPicker &colours;     // the shared colour picker
+    const MenuStyler &menus; // gives a dialog made after start-up the window's menu style
+    ColourPicker &colours; // the shared colour picker
 };
 
 } // namespace kestrava

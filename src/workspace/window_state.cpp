@@ -1,12 +1,12 @@
 #include "workspace/window_state.h"
 
+#include "frame/command_set.h"
+#include "frame/menu_style.h"
+#include "frame/settings_values.h"
 #include "platform/editor.h"
 #include "workspace/document_slots.h"
-#include "frame/command_set.h"
-#include "frame/settings_values.h"
 #include "workspace/language_support.h"
 #include "workspace/side_panel.h"
-#include "frame/menu_style.h"
 #include "workspace/tool_band.h"
 
 #include <QAction>
@@ -37,8 +37,7 @@ QTabBar::tab:hover:!selected { background: palette(midlight); }
 
 WindowState::WindowState(AppContext &context, const WindowParts &parts)
     : QObject(&parts.window), m_context(context), m_parts(parts)
-{
-}
+{ }
 
 void WindowState::restoreGeometry()
 {
@@ -93,8 +92,7 @@ void WindowState::applyEditorSettings(Editor *editor)
     if (!editor)
         return;
     const QStringList values = m_context.settings.read(
-        {setting::fontSize, setting::fontName, setting::lineNumbers, setting::rightEdge,
-         setting::tabWidth});
+        { setting::fontSize, setting::fontName, setting::lineNumbers, setting::rightEdge, setting::tabWidth });
     // The font first: the line-number margin is measured in it.
     editor->setEditorFont(values.at(1), values.at(0).toInt());
     editor->setLineNumbersVisible(values.at(2) != QLatin1String("0"));
@@ -172,9 +170,9 @@ void WindowState::applyTabStyle(const QString &value)
 {
     m_tabStyle = value == QLatin1String("2") || value == QLatin1String("3") ? value : QStringLiteral("1");
     QTabBar *bar = m_parts.documentTabs.tabBar();
-    bar->setStyleSheet(m_tabStyle == QLatin1String("2")   ? QString::fromLatin1(kButtonTabs)
-                       : m_tabStyle == QLatin1String("3") ? QString::fromLatin1(kFlatTabs)
-                                                          : QString());
+    bar->setStyleSheet(m_tabStyle == QLatin1String("2") ? QString::fromLatin1(kButtonTabs)
+            : m_tabStyle == QLatin1String("3")          ? QString::fromLatin1(kFlatTabs)
+                                                        : QString());
     m_parts.documentTabs.setDocumentMode(m_tabStyle != QLatin1String("1"));
     bar->setDrawBase(m_tabStyle == QLatin1String("1"));
 }
@@ -216,10 +214,9 @@ void WindowState::setViewChecks()
 
 void WindowState::toggleSwitch(const QString &value)
 {
-    static const QHash<QString, const char *> actions = {{setting::colourCoding, "Codecouleur1"},
-                                                         {setting::lineNumbers, "Lignesnumerotees1"},
-                                                         {setting::rightEdge, "Ligneverticale1"},
-                                                         {setting::fullScreen, "Pleinecran1"}};
+    static const QHash<QString, const char *> actions
+        = { { setting::colourCoding, "Codecouleur1" }, { setting::lineNumbers, "Lignesnumerotees1" },
+              { setting::rightEdge, "Ligneverticale1" }, { setting::fullScreen, "Pleinecran1" } };
     QAction *item = m_parts.commands.action(QLatin1String(actions.value(value)));
     if (!item)
         return;
@@ -255,7 +252,7 @@ void WindowState::refreshExplorerHint()
 {
     if (QAction *button = m_parts.commands.action(QStringLiteral("Explorateur")))
         button->setToolTip(m_parts.sidePanel.isHidden() ? QStringLiteral("Afficher l'explorateur")
-                                                     : QStringLiteral("Cacher l'explorateur"));
+                                                        : QStringLiteral("Cacher l'explorateur"));
 }
 
 } // namespace kestrava

@@ -28,7 +28,7 @@ struct WindowParts
     QMainWindow &window;
     SidePanel &sidePanel;
     QTabWidget &documentTabs; // `p`
-    ToolBand &band;           // `control`
+    ToolBand &band; // `control`
     DocumentSlots &documents;
     CommandSet &commands;
     LanguageSupport &language;
@@ -53,7 +53,7 @@ public:
     void setViewChecks();
 
     // The "Affichage" switches.
-    void toggleSwitch(const QString &value);  // "cc", "ligne", "ligneV", "pe"
+    void toggleSwitch(const QString &value); // "cc", "ligne", "ligneV", "pe"
     void chooseTabStyle(const QString &style); // "1", "2", "3"
     void chooseMenuStyle(const QString &style); // "std", "xp"
     void toggleSidePanel();

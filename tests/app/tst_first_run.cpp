@@ -26,17 +26,16 @@ private slots:
         seedDefaults(key);
         QVERIFY(!isFirstRun(key));
 
-        const QList<QPair<QString, QString>> expected = {
-            {"Avertissement", "Ne modifiez et ne supprimez pas les informations contenu ci-dessous SVP Merci"},
-            {"cc", "1"}, {"temp", "c:\\tmp.htm"}, {"ptaille", "10"}, {"ligne", "1"},
-            {"tabulation", "4"}, {"BHTML", "0"}, {"BPHP", "0"}, {"CorrectionA", "0"}};
+        const QList<QPair<QString, QString>> expected
+            = { { "Avertissement", "Ne modifiez et ne supprimez pas les informations contenu ci-dessous SVP Merci" },
+                  { "cc", "1" }, { "temp", "c:\\tmp.htm" }, { "ptaille", "10" }, { "ligne", "1" },
+                  { "tabulation", "4" }, { "BHTML", "0" }, { "BPHP", "0" }, { "CorrectionA", "0" } };
         for (const auto &[name, value] : expected)
             QCOMPARE(key.read(name), value);
         QCOMPARE(key.names().size(), expected.size());
 
-        const QStringList pages = {"Html", "Javascript", "Formulaire", "Tableau", "Cadre", "Titre", "Font",
-                                   "Liste", "Lien", "I-Explorer", "Netscape", "Caractère", "Autres",
-                                   "Personnalisation"};
+        const QStringList pages = { "Html", "Javascript", "Formulaire", "Tableau", "Cadre", "Titre", "Font", "Liste",
+            "Lien", "I-Explorer", "Netscape", "Caractère", "Autres", "Personnalisation" };
         const SettingsKey onglet = key.subKey("Onglet");
         QCOMPARE(onglet.names().size(), pages.size());
         for (int i = 0; i < pages.size(); ++i)
@@ -79,7 +78,7 @@ private slots:
         key.write("cc", "0");
         key.write("ptaille", "14");
         key.subKey("Onglet").write("1", "Lien");
-        key.remove("tabulation");  // deleted by hand: seeded again
+        key.remove("tabulation"); // deleted by hand: seeded again
         seedDefaults(key);
         QCOMPARE(key.read("cc"), QString("0"));
         QCOMPARE(key.read("ptaille"), QString("14"));
@@ -96,7 +95,7 @@ private slots:
         key.subKey("Onglet").write("1", "Lien");
         key.subKey("Onglet").write("9", "Html");
         key.remove("Avertissement");
-        QVERIFY(!isFirstRun(key));  // "cc" still says otherwise
+        QVERIFY(!isFirstRun(key)); // "cc" still says otherwise
         seedDefaults(key);
         QCOMPARE(key.subKey("Onglet").read("1"), QString("Html"));
         QCOMPARE(key.subKey("Onglet").read("9"), QString("Lien"));

@@ -41,9 +41,9 @@ private slots:
     {
         const QString file = m_bench->home.path() + "/handed.php";
         QVERIFY(writeFileAtomically(file, "<?php echo 1; ?>"));
-        QCOMPARE(runSecondCopy({file}), 0);
+        QCOMPARE(runSecondCopy({ file }), 0);
         DocumentSlots &documents = m_bench->window->documents();
-        QTRY_COMPARE(documents.openSlots(), (QList<int>{1, 2}));
+        QTRY_COMPARE(documents.openSlots(), (QList<int> { 1, 2 }));
         QCOMPARE(documents.path(2), file);
         QCOMPARE(documents.activeSlot(), 2);
         QCOMPARE(documents.editor(2)->text(), QString("<?php echo 1; ?>"));
@@ -58,9 +58,9 @@ private slots:
         DocumentSlots &documents = m_bench->window->documents();
         QCOMPARE(m_bench->window->files().openFile(file), 2);
         documents.activate(1);
-        QCOMPARE(runSecondCopy({file}), 0);
+        QCOMPARE(runSecondCopy({ file }), 0);
         QTRY_COMPARE(documents.activeSlot(), 2);
-        QCOMPARE(documents.openSlots(), (QList<int>{1, 2}));
+        QCOMPARE(documents.openSlots(), (QList<int> { 1, 2 }));
     }
 
     void secondStartWithoutFileOnlyRestores()
@@ -68,14 +68,14 @@ private slots:
         m_bench->window->showMinimized();
         QCOMPARE(runSecondCopy({}), 0);
         QTRY_VERIFY(!m_bench->window->isMinimized());
-        QCOMPARE(m_bench->window->documents().openSlots(), QList<int>{1});
+        QCOMPARE(m_bench->window->documents().openSlots(), QList<int> { 1 });
     }
 
     void missingFileOpensNothing()
     {
-        QCOMPARE(runSecondCopy({m_bench->home.path() + "/absent.htm"}), 0);
+        QCOMPARE(runSecondCopy({ m_bench->home.path() + "/absent.htm" }), 0);
         QTRY_COMPARE(m_bench->context.settings.read("instance"), QString());
-        QCOMPARE(m_bench->window->documents().openSlots(), QList<int>{1});
+        QCOMPARE(m_bench->window->documents().openSlots(), QList<int> { 1 });
     }
 
     // "page.html" given to a second start in B is B's page, even when the running copy's folder has one.
@@ -88,11 +88,11 @@ private slots:
         QVERIFY(writeFileAtomically(b + "/page.html", "<p>B</p>"));
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(a));
-        const int code = runSecondCopy({"page.html"}, b);
+        const int code = runSecondCopy({ "page.html" }, b);
         QDir::setCurrent(before);
         QCOMPARE(code, 0);
         DocumentSlots &documents = m_bench->window->documents();
-        QTRY_COMPARE(documents.openSlots(), (QList<int>{1, 2}));
+        QTRY_COMPARE(documents.openSlots(), (QList<int> { 1, 2 }));
         QCOMPARE(documents.path(2), b + "/page.html");
         QCOMPARE(documents.editor(2)->text(), QString("<p>B</p>"));
     }
@@ -103,12 +103,13 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("opened"); // below the home folder
-        QTest::newRow("three files") << QStringList{"a.html", "b.php", "c.css"} << QStringList{"a.html", "b.php", "c.css"};
-        QTest::newRow("after --") << QStringList{"--", "-reverse"} << QStringList{"-reverse"};
-        QTest::newRow("after a file") << QStringList{"a.html", "-reverse", "-style"}
-                                      << QStringList{"a.html", "-reverse", "-style"};
-        QTest::newRow("line break in a name") << QStringList{"deux\nlignes.txt", "a.html"}
-                                              << QStringList{"deux\nlignes.txt", "a.html"};
+        QTest::newRow("three files") << QStringList { "a.html", "b.php", "c.css" }
+                                     << QStringList { "a.html", "b.php", "c.css" };
+        QTest::newRow("after --") << QStringList { "--", "-reverse" } << QStringList { "-reverse" };
+        QTest::newRow("after a file") << QStringList { "a.html", "-reverse", "-style" }
+                                      << QStringList { "a.html", "-reverse", "-style" };
+        QTest::newRow("line break in a name")
+            << QStringList { "deux\nlignes.txt", "a.html" } << QStringList { "deux\nlignes.txt", "a.html" };
     }
 
     void everyFileIsHandedOver()
@@ -116,7 +117,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, opened);
         const QString home = m_bench->home.path();
-        for (const QString name : {"a.html", "b.php", "c.css", "-reverse", "-style", "deux\nlignes.txt"})
+        for (const QString name : { "a.html", "b.php", "c.css", "-reverse", "-style", "deux\nlignes.txt" })
             QVERIFY(writeFileAtomically(home + "/" + name, name.toUtf8()));
         QCOMPARE(runSecondCopy(arguments, home), 0);
         DocumentSlots &documents = m_bench->window->documents();
@@ -142,13 +143,13 @@ private slots:
             auto second = std::make_unique<QProcess>();
             second->setEnvironment(m_bench->home.environment());
             second->setProcessChannelMode(QProcess::ForwardedChannels);
-            second->start(qEnvironmentVariable("KESTRAVA_PROGRAM"), {file});
+            second->start(qEnvironmentVariable("KESTRAVA_PROGRAM"), { file });
             starts.push_back(std::move(second));
         }
         QDeadlineTimer deadline(120000);
         const auto running = [&] {
-            return std::any_of(starts.begin(), starts.end(),
-                               [](const auto &start) { return start->state() != QProcess::NotRunning; });
+            return std::any_of(
+                starts.begin(), starts.end(), [](const auto &start) { return start->state() != QProcess::NotRunning; });
         };
         while (running() && !deadline.hasExpired())
             QTest::qWait(20);

@@ -51,7 +51,7 @@ private slots:
     {
         QFETCH(QString, when);
         const SingleInstance second(paths::runtimeDir());
-        QVERIFY(second.handOver({"/tmp/a.html", "/tmp/b.html"}, [&] {
+        QVERIFY(second.handOver({ "/tmp/a.html", "/tmp/b.html" }, [&] {
             writeValue("/tmp/a.html");
             if (when == "connected" || when == "twice")
                 m_queue->pickUp();
@@ -59,7 +59,7 @@ private slots:
         if (when == "after" || when == "twice")
             m_queue->pickUp();
         settle();
-        QCOMPARE(m_opened, (QStringList{"/tmp/a.html", "/tmp/b.html"}));
+        QCOMPARE(m_opened, (QStringList { "/tmp/a.html", "/tmp/b.html" }));
         // The value is taken back either way: a later activation opens nothing more.
         QCOMPARE(m_settings->read("instance"), QString());
         m_queue->pickUp();
@@ -70,16 +70,16 @@ private slots:
     void overwrittenValuesLoseNothing()
     {
         const SingleInstance second(paths::runtimeDir());
-        QVERIFY(second.handOver({"/tmp/a.html"}, [&] { writeValue("/tmp/a.html"); }));
-        QVERIFY(second.handOver({"/tmp/b.html"}, [&] { writeValue("/tmp/b.html"); }));
-        QVERIFY(second.handOver({"/tmp/a.html", "/tmp/c.html"}, [&] {
+        QVERIFY(second.handOver({ "/tmp/a.html" }, [&] { writeValue("/tmp/a.html"); }));
+        QVERIFY(second.handOver({ "/tmp/b.html" }, [&] { writeValue("/tmp/b.html"); }));
+        QVERIFY(second.handOver({ "/tmp/a.html", "/tmp/c.html" }, [&] {
             writeValue("/tmp/a.html");
             m_queue->pickUp();
         }));
         m_queue->pickUp();
         settle();
         // The file asked for twice is handed over twice (the window shows its tab the second time).
-        QCOMPARE(m_opened, (QStringList{"/tmp/a.html", "/tmp/b.html", "/tmp/a.html", "/tmp/c.html"}));
+        QCOMPARE(m_opened, (QStringList { "/tmp/a.html", "/tmp/b.html", "/tmp/a.html", "/tmp/c.html" }));
         QCOMPARE(m_settings->read("instance"), QString());
     }
 
@@ -89,10 +89,10 @@ private slots:
     {
         writeValue("/tmp/alone.html");
         const SingleInstance second(paths::runtimeDir());
-        QVERIFY(second.handOver({"/tmp/other.html"}, [&] { m_queue->pickUp(); }));
+        QVERIFY(second.handOver({ "/tmp/other.html" }, [&] { m_queue->pickUp(); }));
         settle();
         m_queue->pickUp();
-        QCOMPARE(m_opened, (QStringList{"/tmp/other.html", "/tmp/alone.html"}));
+        QCOMPARE(m_opened, (QStringList { "/tmp/other.html", "/tmp/alone.html" }));
         QCOMPARE(m_settings->read("instance"), QString());
     }
 
@@ -101,14 +101,14 @@ private slots:
     {
         const SingleInstance second(paths::runtimeDir());
         m_nested = [&] {
-            QVERIFY(second.handOver({"/tmp/during.html"}, [&] { writeValue("/tmp/during.html"); }));
+            QVERIFY(second.handOver({ "/tmp/during.html" }, [&] { writeValue("/tmp/during.html"); }));
             m_queue->pickUp();
             QTest::qWait(20);
         };
-        QVERIFY(second.handOver({"/tmp/first.html"}, [&] { writeValue("/tmp/first.html"); }));
+        QVERIFY(second.handOver({ "/tmp/first.html" }, [&] { writeValue("/tmp/first.html"); }));
         m_queue->pickUp();
         settle();
-        QCOMPARE(m_opened, (QStringList{"/tmp/first.html", "/tmp/during.html"}));
+        QCOMPARE(m_opened, (QStringList { "/tmp/first.html", "/tmp/during.html" }));
         QCOMPARE(m_maxDepth, 1);
     }
 
@@ -117,14 +117,14 @@ private slots:
     {
         m_queue->hold();
         const SingleInstance second(paths::runtimeDir());
-        QVERIFY(second.handOver({"/tmp/early.html"}, [&] { writeValue("/tmp/early.html"); }));
+        QVERIFY(second.handOver({ "/tmp/early.html" }, [&] { writeValue("/tmp/early.html"); }));
         writeValue("/tmp/value-only.html");
         m_queue->pickUp();
         settle();
         QCOMPARE(m_opened, QStringList());
         m_queue->resume();
         settle();
-        QCOMPARE(m_opened, (QStringList{"/tmp/early.html", "/tmp/value-only.html"}));
+        QCOMPARE(m_opened, (QStringList { "/tmp/early.html", "/tmp/value-only.html" }));
     }
 
 private:

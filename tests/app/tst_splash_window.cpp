@@ -150,8 +150,8 @@ private slots:
             ++answered;
             box->done(0);
         });
-        prompts.message(nullptr, "Fichier inexistant", "Impossible d'ouvrir le fichier", MessageIcon::Error,
-                        Button::Ok);
+        prompts.message(
+            nullptr, "Fichier inexistant", "Impossible d'ouvrir le fichier", MessageIcon::Error, Button::Ok);
         QCOMPARE(answered, 2);
         QVERIFY(!seenMeanwhile);
         QVERIFY(splash.isVisible());

@@ -67,7 +67,7 @@ private slots:
         if (xvfb.isEmpty() || xwininfo.isEmpty())
             QSKIP("needs Xvfb and xwininfo");
         QProcess server;
-        server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
+        server.start(xvfb, { "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24" });
         QVERIFY(server.waitForStarted(10000));
         QByteArray number;
         const QDeadlineTimer serverUp(15000);
@@ -81,17 +81,17 @@ private slots:
 
         QProcess program;
         QStringList environment = m_home->environment();
-        environment.removeIf([](const QString &entry) {
-            return entry.startsWith("QT_QPA_PLATFORM=") || entry.startsWith("DISPLAY=");
-        });
-        environment << "QT_QPA_PLATFORM=xcb" << "DISPLAY=" + display;
+        environment.removeIf(
+            [](const QString &entry) { return entry.startsWith("QT_QPA_PLATFORM=") || entry.startsWith("DISPLAY="); });
+        environment << "QT_QPA_PLATFORM=xcb"
+                    << "DISPLAY=" + display;
         program.setEnvironment(environment);
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.start(qEnvironmentVariable("KESTRAVA_PROGRAM"), {});
         QVERIFY(program.waitForStarted(10000));
         const auto windows = [&] {
             QProcess list;
-            list.start(xwininfo, {"-display", display, "-root", "-tree"});
+            list.start(xwininfo, { "-display", display, "-root", "-tree" });
             list.waitForFinished(10000);
             return QString::fromUtf8(list.readAllStandardOutput());
         };
@@ -112,12 +112,12 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("opened"); // below the home folder
-        QTest::newRow("three files") << QStringList{"a.html", "sous/b.php", "c.css"}
-                                     << QStringList{"a.html", "sous/b.php", "c.css"};
-        QTest::newRow("after --") << QStringList{"--", "-reverse"} << QStringList{"-reverse"};
-        QTest::newRow("after a file") << QStringList{"a.html", "-reverse"} << QStringList{"a.html", "-reverse"};
+        QTest::newRow("three files") << QStringList { "a.html", "sous/b.php", "c.css" }
+                                     << QStringList { "a.html", "sous/b.php", "c.css" };
+        QTest::newRow("after --") << QStringList { "--", "-reverse" } << QStringList { "-reverse" };
+        QTest::newRow("after a file") << QStringList { "a.html", "-reverse" } << QStringList { "a.html", "-reverse" };
         QTest::newRow("an option of the toolkit, then files")
-            << QStringList{"-style", "fusion", "c.css", "-reverse"} << QStringList{"c.css", "-reverse"};
+            << QStringList { "-style", "fusion", "c.css", "-reverse" } << QStringList { "c.css", "-reverse" };
     }
 
     void theFirstStartOpensEveryFile()
@@ -126,7 +126,7 @@ private slots:
         QFETCH(QStringList, opened);
         const QString home = m_home->path();
         QVERIFY(QDir().mkpath(home + "/sous"));
-        for (const char *name : {"a.html", "sous/b.php", "c.css", "-reverse", "fusion"})
+        for (const char *name : { "a.html", "sous/b.php", "c.css", "-reverse", "fusion" })
             QVERIFY(writeFileAtomically(home + "/" + name, name));
         QCOMPARE(runKestrava(arguments, home), 0);
 
@@ -148,7 +148,7 @@ private slots:
     void aFreshProfileHasItsDataFolders()
     {
         QCOMPARE(runKestrava({}, m_home->path()), 0);
-        for (const char *folder : {"modele", "couleurs", "Corrections", "template", "extensions"})
+        for (const char *folder : { "modele", "couleurs", "Corrections", "template", "extensions" })
             QVERIFY2(QFileInfo(m_home->dataHome() + "/Kestrava/" + folder).isDir(), folder);
     }
 
@@ -185,7 +185,7 @@ private slots:
         QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
 
         QVERIFY(!QFileInfo::exists(file));
-        const QStringList aside = QDir(paths::configDir()).entryList({"Kestrava.conf.illisible-*"}, QDir::Files);
+        const QStringList aside = QDir(paths::configDir()).entryList({ "Kestrava.conf.illisible-*" }, QDir::Files);
         QCOMPARE(aside.size(), 1);
         QFile kept(paths::configDir() + "/" + aside.first());
         QVERIFY(kept.open(QIODevice::ReadOnly));
@@ -196,8 +196,8 @@ private slots:
         QCOMPARE(told.title, QString("Kestrava"));
         QCOMPARE(told.icon, MessageIcon::Warning);
         QVERIFY2(told.text.contains("illisible ou trop volumineux") && told.text.contains(aside.first())
-                     && told.text.contains("première exécution"),
-                 qPrintable(told.text));
+                && told.text.contains("première exécution"),
+            qPrintable(told.text));
 
         const SettingsKey key(file);
         QVERIFY(isFirstRun(key));

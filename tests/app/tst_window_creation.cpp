@@ -7,14 +7,14 @@
 #include "editing/date_time_dialog.h"
 #include "editing/edit_commands.h"
 #include "editing/print_settings_dialog.h"
-#include "insertion/custom_buttons.h"
+#include "frame/menu_style.h"
 #include "generators/colour_dialog.h"
+#include "insertion/custom_buttons.h"
 #include "insertion/objects_panel.h"
 #include "platform/editor.h"
 #include "platform/paths.h"
 #include "workbench.h"
 #include "workspace/document_slots.h"
-#include "frame/menu_style.h"
 #include "workspace/status_panels.h"
 
 #include <QAbstractButton>
@@ -24,11 +24,11 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QLabel>
-#include <QToolButton>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 using namespace kestrava;
 
@@ -43,7 +43,7 @@ private slots:
     {
         test::TestHome home;
         ScriptedPrompts prompts;
-        AppContext context{SettingsKey(paths::settingsFile()), prompts, paths::dataDir()};
+        AppContext context { SettingsKey(paths::settingsFile()), prompts, paths::dataDir() };
         seedDefaults(context.settings);
         TForm1 window(context);
         int steps = 0;
@@ -68,21 +68,23 @@ private slots:
     {
         test::TestHome home;
         ScriptedPrompts prompts;
-        AppContext context{SettingsKey(paths::settingsFile()), prompts, paths::dataDir()};
+        AppContext context { SettingsKey(paths::settingsFile()), prompts, paths::dataDir() };
         seedDefaults(context.settings);
         TForm1 window(context);
         QVERIFY(!window.sb);
         int steps = 0;
         QList<int> fontsNeededAfter;
-        createWindows(window, [&] { ++steps; }, [&] {
-            fontsNeededAfter.append(steps);
-            QVERIFY(!window.findChild<ObjectsPanel *>());
-            QVERIFY(!window.findChild<QObject *>(QStringLiteral("codeToolbar")));
-            // The commands of the windows prepared so far are there already.
-            QVERIFY(window.findChild<EditCommands *>());
-            QVERIFY(window.action("Chercher1"));
-        });
-        QCOMPARE(fontsNeededAfter, QList<int>{windowCount() - 3});
+        createWindows(
+            window, [&] { ++steps; },
+            [&] {
+                fontsNeededAfter.append(steps);
+                QVERIFY(!window.findChild<ObjectsPanel *>());
+                QVERIFY(!window.findChild<QObject *>(QStringLiteral("codeToolbar")));
+                // The commands of the windows prepared so far are there already.
+                QVERIFY(window.findChild<EditCommands *>());
+                QVERIFY(window.action("Chercher1"));
+            });
+        QCOMPARE(fontsNeededAfter, QList<int> { windowCount() - 3 });
         QCOMPARE(steps, windowCount() - 1);
         QVERIFY(window.findChild<ObjectsPanel *>());
         window.startUp(QString());
@@ -105,12 +107,12 @@ private slots:
         QFETCH(CreationOrder, order);
         test::TestHome home;
         ScriptedPrompts prompts;
-        AppContext context{SettingsKey(paths::settingsFile()), prompts, paths::dataDir()};
+        AppContext context { SettingsKey(paths::settingsFile()), prompts, paths::dataDir() };
         seedDefaults(context.settings);
-        const CustomButtonStore store(paths::configDir() + QStringLiteral("/Kestrava.ini"),
-                                      context.settings.subKey(QStringLiteral("Script")));
-        QVERIFY(store.save(1, {true, QStringLiteral("Mon bouton"), QStringLiteral("/nulle/part.bmp"),
-                               QStringLiteral("<hr>")}));
+        const CustomButtonStore store(
+            paths::configDir() + QStringLiteral("/Kestrava.ini"), context.settings.subKey(QStringLiteral("Script")));
+        QVERIFY(store.save(
+            1, { true, QStringLiteral("Mon bouton"), QStringLiteral("/nulle/part.bmp"), QStringLiteral("<hr>") }));
 
         TForm1 window(context);
         createWindows(window, {}, {}, order);
@@ -154,17 +156,28 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("command"); // an action, or a button of the window
         QTest::addColumn<bool>("modal");
-        QTest::newRow("about") << "Form2" << "Apropos1" << true;
-        QTest::newRow("print settings") << "Form18" << "Imprimer2" << true;
-        QTest::newRow("go to line") << "Form19" << "Ligne1" << true;
-        QTest::newRow("search") << "Form21" << "Chercher1" << true;
-        QTest::newRow("replace") << "Form23" << "SpeedButton85" << true;
-        QTest::newRow("custom buttons") << "Form26" << "Boutons1" << true;
-        QTest::newRow("user list") << "Form30" << "SpeedButton134" << true;
-        QTest::newRow("new file") << "Form32" << "Nouveau1" << true;
-        QTest::newRow("open documents") << "Form33" << "Gestiondesfichiers1" << false;
-        QTest::newRow("date and time") << "Form34" << "Date1" << true;
-        QTest::newRow("colours") << "Form39" << "Couleur1" << true;
+        QTest::newRow("about") << "Form2"
+                               << "Apropos1" << true;
+        QTest::newRow("print settings") << "Form18"
+                                        << "Imprimer2" << true;
+        QTest::newRow("go to line") << "Form19"
+                                    << "Ligne1" << true;
+        QTest::newRow("search") << "Form21"
+                                << "Chercher1" << true;
+        QTest::newRow("replace") << "Form23"
+                                 << "SpeedButton85" << true;
+        QTest::newRow("custom buttons") << "Form26"
+                                        << "Boutons1" << true;
+        QTest::newRow("user list") << "Form30"
+                                   << "SpeedButton134" << true;
+        QTest::newRow("new file") << "Form32"
+                                  << "Nouveau1" << true;
+        QTest::newRow("open documents") << "Form33"
+                                        << "Gestiondesfichiers1" << false;
+        QTest::newRow("date and time") << "Form34"
+                                       << "Date1" << true;
+        QTest::newRow("colours") << "Form39"
+                                 << "Couleur1" << true;
     }
 
     void aDialogIsMadeOnceByItsCommand()
@@ -235,7 +248,7 @@ private slots:
         run(window.findChild<QAction *>(QStringLiteral("Couleur1")));
         auto *colours = window.findChild<QDialog *>(QStringLiteral("Form39"));
         QVERIFY(colours);
-        for (const char *name : {"PopupMenu1", "Nuancede1"}) {
+        for (const char *name : { "PopupMenu1", "Nuancede1" }) {
             const QMenu *menu = colours->findChild<QMenu *>(QLatin1String(name));
             QVERIFY2(menu && menu->style() == QApplication::style(), name);
         }
@@ -290,7 +303,7 @@ private slots:
             return int(QDialog::Rejected);
         });
         bench.window->action("Date1")->trigger();
-        QCOMPARE(runs, (QList<QDialog *>{made, made}));
+        QCOMPARE(runs, (QList<QDialog *> { made, made }));
         QCOMPARE(kind, 1);
         QCOMPARE(firstRow, inserted);
         QCOMPARE(editor->text(), inserted);

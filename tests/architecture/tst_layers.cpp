@@ -14,11 +14,19 @@ namespace {
 // own island.
 const QMap<QString, int> &layers()
 {
-    static const QMap<QString, int> table{
-        {QStringLiteral("platform"), 0},   {QStringLiteral("frame"), 1},    {QStringLiteral("workspace"), 2},
-        {QStringLiteral("editing"), 3},    {QStringLiteral("insertion"), 3}, {QStringLiteral("generators"), 3},
-        {QStringLiteral("projects"), 3},   {QStringLiteral("options"), 3},   {QStringLiteral("ftp"), 3},
-        {QStringLiteral("web"), 3},        {QStringLiteral("tools"), 3},     {QStringLiteral("app"), 4},
+    static const QMap<QString, int> table {
+        { QStringLiteral("platform"), 0 },
+        { QStringLiteral("frame"), 1 },
+        { QStringLiteral("workspace"), 2 },
+        { QStringLiteral("editing"), 3 },
+        { QStringLiteral("insertion"), 3 },
+        { QStringLiteral("generators"), 3 },
+        { QStringLiteral("projects"), 3 },
+        { QStringLiteral("options"), 3 },
+        { QStringLiteral("ftp"), 3 },
+        { QStringLiteral("web"), 3 },
+        { QStringLiteral("tools"), 3 },
+        { QStringLiteral("app"), 4 },
     };
     return table;
 }
@@ -33,8 +41,8 @@ bool mayIncludeMainWindow(const QString &file)
 // One line per include that breaks the rules, for a map of file (relative to src/) to its text.
 QStringList violations(const QMap<QString, QString> &files)
 {
-    static const QRegularExpression include(QStringLiteral(R"re(^\s*#\s*include\s*"([^"/]+)/([^"]+)")re"),
-                                            QRegularExpression::MultilineOption);
+    static const QRegularExpression include(
+        QStringLiteral(R"re(^\s*#\s*include\s*"([^"/]+)/([^"]+)")re"), QRegularExpression::MultilineOption);
     QStringList found;
     for (auto file = files.cbegin(); file != files.cend(); ++file) {
         const QString folder = file.key().section(QLatin1Char('/'), 0, 0);
@@ -74,23 +82,40 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("breaks");
 
-        QTest::newRow("own folder") << "editing/a.cpp" << "#include \"editing/b.h\"\n" << false;
-        QTest::newRow("lower layer") << "editing/a.cpp" << "#include \"workspace/document_slots.h\"\n" << false;
-        QTest::newRow("library") << "platform/a.cpp" << "#include <QWidget>\n#include \"Qsci/qsciscintilla.h\"\n"
+        QTest::newRow("own folder") << "editing/a.cpp"
+                                    << "#include \"editing/b.h\"\n"
+                                    << false;
+        QTest::newRow("lower layer") << "editing/a.cpp"
+                                     << "#include \"workspace/document_slots.h\"\n"
+                                     << false;
+        QTest::newRow("library") << "platform/a.cpp"
+                                 << "#include <QWidget>\n#include \"Qsci/qsciscintilla.h\"\n"
                                  << false;
-        QTest::newRow("platform reaches up") << "platform/a.cpp" << "#include \"frame/command_set.h\"\n" << true;
+        QTest::newRow("platform reaches up") << "platform/a.cpp"
+                                             << "#include \"frame/command_set.h\"\n"
+                                             << true;
         QTest::newRow("workspace reaches a feature")
-            << "workspace/a.cpp" << "#include <QString>\n  #  include \"insertion/code_toolbar.h\"\n" << true;
-        QTest::newRow("workspace reaches app") << "workspace/a.cpp" << "#include \"app/about_dialog.h\"\n" << true;
-        QTest::newRow("feature to feature") << "editing/a.cpp" << "#include \"generators/colour_dialog.h\"\n"
+            << "workspace/a.cpp"
+            << "#include <QString>\n  #  include \"insertion/code_toolbar.h\"\n"
+            << true;
+        QTest::newRow("workspace reaches app") << "workspace/a.cpp"
+                                               << "#include \"app/about_dialog.h\"\n"
+                                               << true;
+        QTest::newRow("feature to feature") << "editing/a.cpp"
+                                            << "#include \"generators/colour_dialog.h\"\n"
                                             << true;
-        QTest::newRow("app assembles features") << "app/a.cpp" << "#include \"generators/colour_dialog.h\"\n"
+        QTest::newRow("app assembles features") << "app/a.cpp"
+                                                << "#include \"generators/colour_dialog.h\"\n"
                                                 << false;
-        QTest::newRow("main window outside the composition")
-            << "insertion/a.h" << "#include \"workspace/main_window.h\"\n" << true;
-        QTest::newRow("main window in the composition") << "app/a.cpp" << "#include \"workspace/main_window.h\"\n"
+        QTest::newRow("main window outside the composition") << "insertion/a.h"
+                                                             << "#include \"workspace/main_window.h\"\n"
+                                                             << true;
+        QTest::newRow("main window in the composition") << "app/a.cpp"
+                                                        << "#include \"workspace/main_window.h\"\n"
                                                         << false;
-        QTest::newRow("unknown folder") << "gadgets/a.cpp" << "\n" << true;
+        QTest::newRow("unknown folder") << "gadgets/a.cpp"
+                                        << "\n"
+                                        << true;
     }
 
     void rulesCatchPlantedIncludes()
@@ -98,7 +123,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, text);
         QFETCH(bool, breaks);
-        const QStringList found = violations({{file, text}});
+        const QStringList found = violations({ { file, text } });
         QCOMPARE(found.size(), breaks ? 1 : 0);
     }
 
@@ -106,8 +131,8 @@ private slots:
     {
         const QDir src(QStringLiteral(KESTRAVA_SOURCE_DIR "/src"));
         QMap<QString, QString> files;
-        QDirIterator it(src.path(), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                        QDirIterator::Subdirectories);
+        QDirIterator it(
+            src.path(), { QStringLiteral("*.h"), QStringLiteral("*.cpp") }, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile file(it.next());
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));

@@ -21,14 +21,14 @@ private slots:
     void newestFirstAndNoRepeat()
     {
         ClipboardHistory history;
-        for (const char *text : {"un", "deux", "trois", "quatre", "cinq"})
+        for (const char *text : { "un", "deux", "trois", "quatre", "cinq" })
             history.add(QString::fromLatin1(text));
-        history.add(QStringLiteral("deux"));   // already at index 3: nothing moves
-        history.add(QStringLiteral("cinq"));   // already first
-        history.add(QString());                // empty adds nothing
+        history.add(QStringLiteral("deux")); // already at index 3: nothing moves
+        history.add(QStringLiteral("cinq")); // already first
+        history.add(QString()); // empty adds nothing
         QCOMPARE(history.count(), 5);
-        QCOMPARE(history.rows().mid(0, 6), (QStringList{"cinq", "quatre", "trois", "deux", "un", ""}));
-        history.add(QStringLiteral("Cinq"));   // case counts
+        QCOMPARE(history.rows().mid(0, 6), (QStringList { "cinq", "quatre", "trois", "deux", "un", "" }));
+        history.add(QStringLiteral("Cinq")); // case counts
         QCOMPARE(history.text(0), QStringLiteral("Cinq"));
         QCOMPARE(history.text(5), QStringLiteral("un"));
     }
@@ -69,7 +69,7 @@ private slots:
     {
         QString text;
         for (int line = 0; line < 10; ++line)
-            text += QString(19, QChar(u'a' + line)) + QLatin1Char('\n');   // 200 characters
+            text += QString(19, QChar(u'a' + line)) + QLatin1Char('\n'); // 200 characters
         ClipboardHistory history;
         history.add(text);
         QCOMPARE(history.text(0), text);

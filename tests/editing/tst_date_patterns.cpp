@@ -50,7 +50,7 @@ private slots:
     {
         const QDateTime moment(QDate(2004, 3, 7), QTime(9, 4, 5));
         QCOMPARE(datepatterns::format("mm/dd/yy hh:mm:ss", moment, QLocale(QLocale::French), "-", "."),
-                 QStringLiteral("03-07-04 09.04.05"));
+            QStringLiteral("03-07-04 09.04.05"));
     }
 
     void rowsPerKind()
@@ -63,9 +63,11 @@ private slots:
         QCOMPARE(dates.last(), QStringLiteral("mars 04"));
         const QStringList times = rows(Kind::Time, moment, french);
         QCOMPARE(times.size(), 4);
-        QCOMPARE(times, (QStringList{"09:04:05", "09:04", "09:04:05 am", "09:04 am"}));
-        QCOMPARE(rows(Kind::Time, QDateTime(QDate(2004, 3, 7), QTime(23, 59, 1)), QLocale(QLocale::English, QLocale::UnitedStates)).mid(2),
-                 (QStringList{"11:59:01 pm", "11:59 pm"}));
+        QCOMPARE(times, (QStringList { "09:04:05", "09:04", "09:04:05 am", "09:04 am" }));
+        QCOMPARE(rows(Kind::Time, QDateTime(QDate(2004, 3, 7), QTime(23, 59, 1)),
+                     QLocale(QLocale::English, QLocale::UnitedStates))
+                     .mid(2),
+            (QStringList { "11:59:01 pm", "11:59 pm" }));
         const QStringList both = rows(Kind::DateTime, moment, french);
         QCOMPARE(both.size(), 12);
         QCOMPARE(both.first(), QStringLiteral("03/07/04 09:04:05"));

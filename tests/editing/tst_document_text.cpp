@@ -18,18 +18,20 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QList<qsizetype>>("starts");
-        QTest::newRow("ASCII past eight bytes at once")
-            << QByteArray("abcdefghij") << QStringLiteral("abcdefghij")
-            << QList<qsizetype> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 };
-        QTest::newRow("two, three and four bytes")
-            << QByteArray("\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80z") << QStringLiteral("é€😀z")
-            << QList<qsizetype> { 0, 2, 5, 5, 9, 10 };
+        QTest::newRow("ASCII past eight bytes at once") << QByteArray("abcdefghij") << QStringLiteral("abcdefghij")
+                                                        << QList<qsizetype> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 };
+        QTest::newRow("two, three and four bytes") << QByteArray("\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80z")
+                                                   << QStringLiteral("é€😀z") << QList<qsizetype> { 0, 2, 5, 5, 9, 10 };
         // A stray continuation byte, a lead without its sequence, an overlong "/", an encoded
         // surrogate and a truncated sequence at the end: one U+FFFD for each byte.
-        QTest::newRow("bytes that are not UTF-8")
-            << QByteArray("a\x80" "b\xC3" "c\xC0\xAF\xED\xA0\x80\xE2\x82")
-            << QString::fromUtf8("a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c") + QString(7, QChar::ReplacementCharacter)
-            << QList<qsizetype> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 };
+        QTest::newRow("bytes that are not UTF-8") << QByteArray("a\x80"
+                                                                "b\xC3"
+                                                                "c\xC0\xAF\xED\xA0\x80\xE2\x82")
+                                                  << QString::fromUtf8("a\xEF\xBF\xBD"
+                                                                       "b\xEF\xBF\xBD"
+                                                                       "c")
+                + QString(7, QChar::ReplacementCharacter)
+                                                  << QList<qsizetype> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 };
         QTest::newRow("characters beyond the first plane beside such a byte")
             << QByteArray("\xFF\xF0\x9F\x98\x80\xC3\xA9") << QString::fromUtf8("\xEF\xBF\xBD\xF0\x9F\x98\x80\xC3\xA9")
             << QList<qsizetype> { 0, 1, 1, 5, 7 };

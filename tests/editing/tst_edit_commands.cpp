@@ -5,17 +5,17 @@
 #include "editing/date_time_dialog.h"
 #include "editing/edit_commands.h"
 #include "editing/editor_menu_rules.h"
+#include "frame/command_set.h"
 #include "platform/editor.h"
 #include "workbench.h"
-#include "frame/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/file_commands.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFile>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMenu>
@@ -60,11 +60,12 @@ private slots:
         QStringList captions;
         for (QAction *item : edition->actions())
             captions << item->text();
-        QCOMPARE(captions.mid(0, 10), (QStringList{"&Annuler", "&Refaire", "", "Couper", "Copier", "Coller", "Supprimer",
-                                                  "Tout sélectionner", "", "&Date/Heure..."}));
-        for (const char *name : {"Couper1", "Copier1", "Coller1", "Effacer1", "Toutslectionner1"})
+        QCOMPARE(captions.mid(0, 10),
+            (QStringList { "&Annuler", "&Refaire", "", "Couper", "Copier", "Coller", "Supprimer", "Tout sélectionner",
+                "", "&Date/Heure..." }));
+        for (const char *name : { "Couper1", "Copier1", "Coller1", "Effacer1", "Toutslectionner1" })
             QVERIFY2(m_bench->window->PopupMenu1->actions().contains(action(name)), name);
-        for (const char *name : {"boutonCouper1", "boutonCopier1", "boutonColler1", "SpeedButton133"})
+        for (const char *name : { "boutonCouper1", "boutonCopier1", "boutonColler1", "SpeedButton133" })
             QVERIFY2(m_bench->find<QToolButton>(name), name);
         QCOMPARE(action("Copier1")->shortcut(), QKeySequence("Ctrl+C"));
         QCOMPARE(action("Effacer1")->shortcut(), QKeySequence("Ctrl+Del"));
@@ -74,10 +75,14 @@ private slots:
     {
         QTest::addColumn<QString>("selected");
         QTest::addColumn<QString>("clipboard");
-        QTest::newRow("nothing") << "" << "";
-        QTest::newRow("selection only") << "bc" << "";
-        QTest::newRow("clipboard only") << "" << "x";
-        QTest::newRow("both") << "bc" << "x";
+        QTest::newRow("nothing") << ""
+                                 << "";
+        QTest::newRow("selection only") << "bc"
+                                        << "";
+        QTest::newRow("clipboard only") << ""
+                                        << "x";
+        QTest::newRow("both") << "bc"
+                              << "x";
     }
 
     void enablingRule()
@@ -86,9 +91,9 @@ private slots:
         QFETCH(QString, clipboard);
         setDocument("abcd", selected);
         QGuiApplication::clipboard()->setText(clipboard);
-        for (QMenu *menu : {m_bench->window->commands().menu("Edition1"), m_bench->window->PopupMenu1}) {
+        for (QMenu *menu : { m_bench->window->commands().menu("Edition1"), m_bench->window->PopupMenu1 }) {
             emit menu->aboutToShow();
-            for (const char *name : {"Couper1", "Copier1", "Effacer1"})
+            for (const char *name : { "Couper1", "Copier1", "Effacer1" })
                 QCOMPARE(action(name)->isEnabled(), !selected.isEmpty());
             QCOMPARE(action("Coller1")->isEnabled(), !clipboard.isEmpty());
             QVERIFY(action("Toutslectionner1")->isEnabled());
@@ -263,10 +268,14 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("command");
         QTest::addColumn<bool>("coloured");
-        QTest::newRow("php html") << "page.php" << "Html2" << true;
-        QTest::newRow("text html") << "notes.txt" << "Html2" << false;
-        QTest::newRow("php rtf") << "page.php" << "RTF1" << true;
-        QTest::newRow("text rtf") << "notes.txt" << "RTF1" << false;
+        QTest::newRow("php html") << "page.php"
+                                  << "Html2" << true;
+        QTest::newRow("text html") << "notes.txt"
+                                   << "Html2" << false;
+        QTest::newRow("php rtf") << "page.php"
+                                 << "RTF1" << true;
+        QTest::newRow("text rtf") << "notes.txt"
+                                  << "RTF1" << false;
     }
 
     void exportColoursFollowTheHighlighter()
@@ -281,13 +290,13 @@ private slots:
         file.close();
         QVERIFY(m_bench->window->files().openFile(source));
         const QString target = m_bench->home.path() + "/out";
-        m_bench->prompts.answerFiles({target});
+        m_bench->prompts.answerFiles({ target });
         action(command.toLatin1())->trigger();
         QVERIFY(m_bench->prompts.unexpected().isEmpty());
         const ScriptedPrompts::Asked asked = m_bench->prompts.asked().last();
         QCOMPARE(asked.file.title, QStringLiteral("Exporter"));
-        QCOMPARE(asked.file.filters,
-                 QStringList{command == "Html2" ? "Fichier Html (*.html)" : "Fichier RTF (*.rtf)"});
+        QCOMPARE(
+            asked.file.filters, QStringList { command == "Html2" ? "Fichier Html (*.html)" : "Fichier RTF (*.rtf)" });
         QCOMPARE(asked.file.defaultSuffix, command == "Html2" ? QStringLiteral("html") : QStringLiteral("rtf"));
         QFile written(target);
         QVERIFY(written.open(QIODevice::ReadOnly));
@@ -307,7 +316,7 @@ private slots:
     {
         m_bench->prompts.answerFiles({});
         action("Html2")->trigger();
-        QCOMPARE(QDir(m_bench->home.path()).entryList({"*.html"}, QDir::Files), QStringList());
+        QCOMPARE(QDir(m_bench->home.path()).entryList({ "*.html" }, QDir::Files), QStringList());
         QVERIFY(m_bench->prompts.unexpected().isEmpty());
     }
 
@@ -332,19 +341,19 @@ private slots:
             return dialog->result();
         });
         action("Date1")->trigger();
-        QCOMPARE(kinds, (QStringList{"Date", "12", "4", "12"}));
+        QCOMPARE(kinds, (QStringList { "Date", "12", "4", "12" }));
         QCOMPARE(editor()->text(), QStringLiteral("Le dimanche 07 mars 2004"));
         QVERIFY(m_bench->prompts.unexpected().isEmpty());
 
         // The kind stays chosen; Ok without a row inserts nothing.
         dialog->dte->setCurrentIndex(1);
         m_bench->prompts.answerDialog([&](QDialog *) {
-            kinds = QStringList{dialog->dte->currentText(), dialog->liste->item(1)->text()};
+            kinds = QStringList { dialog->dte->currentText(), dialog->liste->item(1)->text() };
             dialog->Button1->click();
             return dialog->result();
         });
         action("Date1")->trigger();
-        QCOMPARE(kinds, (QStringList{"Heure", "14:05"}));
+        QCOMPARE(kinds, (QStringList { "Heure", "14:05" }));
         QCOMPARE(editor()->text(), QStringLiteral("Le dimanche 07 mars 2004"));
     }
 };

@@ -14,8 +14,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QPushButton>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -86,7 +86,8 @@ private slots:
         QCOMPARE(dialog()->style->item(3)->text(), QStringLiteral("Italique Gras"));
         QVERIFY(dialog()->nfon->count() > 0);
         for (int n = 1; n < dialog()->nfon->count(); ++n)
-            QVERIFY(dialog()->nfon->item(n - 1)->text().compare(dialog()->nfon->item(n)->text(), Qt::CaseInsensitive) <= 0);
+            QVERIFY(
+                dialog()->nfon->item(n - 1)->text().compare(dialog()->nfon->item(n)->text(), Qt::CaseInsensitive) <= 0);
         QCOMPARE(m_bench->window->action("Imprimer1")->shortcut(), QKeySequence("Ctrl+Alt+P"));
         QVERIFY(m_bench->window->mdipop->actions().contains(m_bench->window->action("Imprimer2")));
     }
@@ -117,7 +118,7 @@ private slots:
             const QString family = dialog()->nfon->item(0)->text();
             click(dialog()->nfon, family);
             QCOMPARE(dialog()->nfon2->text(), family);
-            QCOMPARE(formatAt(12).fontFamilies().toStringList(), QStringList{family});
+            QCOMPARE(formatAt(12).fontFamilies().toStringList(), QStringList { family });
         });
     }
 

@@ -5,9 +5,9 @@
 #include "editing/replace_dialog.h"
 #include "editing/search_commands.h"
 #include "editing/search_dialog.h"
+#include "frame/command_set.h"
 #include "platform/editor.h"
 #include "workbench.h"
-#include "frame/command_set.h"
 #include "workspace/document_slots.h"
 
 #include <QAction>

@@ -2,9 +2,9 @@
 // and what each command leaves in the active document and in its undo history.
 
 #include "editing/selection_commands.h"
+#include "frame/command_set.h"
 #include "platform/editor.h"
 #include "workbench.h"
-#include "frame/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/language_support.h"
 

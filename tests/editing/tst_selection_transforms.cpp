@@ -39,7 +39,7 @@ QList<QByteArrayView> referenceSort(const QList<QByteArrayView> &lines)
                     plain += c;
             key += plain.toCaseFolded();
         }
-        keyed.append({key.toUtf8(), i});
+        keyed.append({ key.toUtf8(), i });
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     QList<QByteArrayView> sorted;
@@ -280,7 +280,9 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::newRow("ASCII") << QByteArray("abc\n") << 4;
         QTest::newRow("two and three bytes") << u8(QStringLiteral("é€")) << 2;
-        QTest::newRow("four bytes take two") << QByteArray("\xF0\x9F\x98\x80" "a") << 3;
+        QTest::newRow("four bytes take two") << QByteArray("\xF0\x9F\x98\x80"
+                                                           "a")
+                                             << 3;
         QTest::newRow("many blocks of them") << QByteArray("\xF0\x9F\x98\x80\xC3\xA9").repeated(5000) << 15000;
     }
 

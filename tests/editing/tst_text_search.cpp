@@ -162,10 +162,9 @@ private slots:
                                            << "" << 0 << -1 << "abc" << 2;
         // Characters beyond the first plane take two code units: an expression is never started or
         // ended between them.
-        QTest::newRow("empty matches step over a two-unit character")
-            << QStringLiteral("😀x😀x") << "x*"
-            << "y"
-            << "r" << 0 << -1 << QStringLiteral("😀y😀y") << 2;
+        QTest::newRow("empty matches step over a two-unit character") << QStringLiteral("😀x😀x") << "x*"
+                                                                      << "y"
+                                                                      << "r" << 0 << -1 << QStringLiteral("😀y😀y") << 2;
         QTest::newRow("a range ending inside a two-unit character")
             << QStringLiteral("a😀b😀") << QStringLiteral("😀|b") << "y"
             << "r" << 0 << 5 << QStringLiteral("ayy") + QStringLiteral("😀").left(1) << 2;

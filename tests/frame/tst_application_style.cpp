@@ -50,7 +50,7 @@ private slots:
         const QIcon expected = desktop->standardIcon(which);
         const QIcon icon = QApplication::style()->standardIcon(which);
         QCOMPARE(icon.isNull(), expected.isNull());
-        for (const int size : {12, 16, 32}) {
+        for (const int size : { 12, 16, 32 }) {
             QCOMPARE(icon.actualSize(QSize(size, size)), expected.actualSize(QSize(size, size)));
             QCOMPARE(icon.pixmap(size).toImage(), expected.pixmap(size).toImage());
         }

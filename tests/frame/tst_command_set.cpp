@@ -34,7 +34,7 @@ QString acceleratorOf(const QString &caption)
 // Every menu reachable from the menu bar, submenus included, with the path that leads to it.
 void collectMenus(QMenu *menu, const QString &path, QList<std::pair<QString, QMenu *>> &found)
 {
-    found.append({path, menu});
+    found.append({ path, menu });
     for (QAction *item : menu->actions()) {
         if (QMenu *sub = item->menu())
             collectMenus(sub, path + QStringLiteral(" > ") + sub->title(), found);
@@ -56,7 +56,7 @@ private slots:
     {
         QTest::addColumn<QString>("toolbar");
         QTest::addColumn<QSize>("size");
-        for (const char *name : {"haut", "bas"}) {
+        for (const char *name : { "haut", "bas" }) {
             QTest::addRow("%s at the design size", name) << QString(name) << QSize(792, 546);
             QTest::addRow("%s at 1024 px", name) << QString(name) << QSize(1024, 700);
             QTest::addRow("%s at 1280 px", name) << QString(name) << QSize(1280, 800);

@@ -2,6 +2,7 @@
 // "Pop up" and its four undo steps, the "Caractères" and "Font" pages, "C&ouleurs...", the editor
 // menu's shortcuts and enabling rule, and the strips that scroll.
 
+#include "frame/command_set.h"
 #include "generators/colour_dialog.h"
 #include "insertion/code_toolbar.h"
 #include "insertion/entity_picker.h"
@@ -9,7 +10,6 @@
 #include "insertion/strip_scroller.h"
 #include "platform/editor.h"
 #include "workbench.h"
-#include "frame/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/tool_band.h"
 

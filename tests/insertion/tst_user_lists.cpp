@@ -76,7 +76,8 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("shown");
         const QString limit(kShownEntryLength, QLatin1Char('x'));
-        QTest::newRow("short") << "<b></b>" << "<b></b>";
+        QTest::newRow("short") << "<b></b>"
+                               << "<b></b>";
         QTest::newRow("at the limit") << limit << limit;
         QTest::newRow("one over") << limit + "y" << limit + "...";
         // A character outside the Basic Multilingual Plane across the cut is left out whole.

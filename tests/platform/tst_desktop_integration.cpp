@@ -31,7 +31,7 @@ ino_t inodeOf(const QString &path)
 bool installFakeTool(const QString &path)
 {
     return putBytes(path, "#!/bin/sh\necho \"$@\" >> \"$0.log\"\n")
-            && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 } // namespace
@@ -60,20 +60,13 @@ private:
     QString caseFolder() const { return m_root.filePath(QStringLiteral("case%1").arg(m_case)); }
     QString dataHome() const { return caseFolder() + QStringLiteral("/data"); }
     QString configHome() const { return caseFolder() + QStringLiteral("/config"); }
-    QString desktopFile() const
-    {
-        return dataHome() + QStringLiteral("/applications/kestrava.desktop");
-    }
-    QString mimePackage() const
-    {
-        return dataHome() + QStringLiteral("/mime/packages/kestrava-project.xml");
-    }
+    QString desktopFile() const { return dataHome() + QStringLiteral("/applications/kestrava.desktop"); }
+    QString mimePackage() const { return dataHome() + QStringLiteral("/mime/packages/kestrava-project.xml"); }
     QString mimeApps() const { return configHome() + QStringLiteral("/mimeapps.list"); }
     // How many times the fake tool was started on that folder.
     int toolRuns(const QString &tool, const QString &folder) const
     {
-        const QByteArray log =
-                bytesOf(m_root.filePath(QStringLiteral("bin/") + tool + QStringLiteral(".log")));
+        const QByteArray log = bytesOf(m_root.filePath(QStringLiteral("bin/") + tool + QStringLiteral(".log")));
         return log.split('\n').count(QFile::encodeName(folder));
     }
 
@@ -130,8 +123,7 @@ void TestDesktopIntegration::execArgument()
 
 void TestDesktopIntegration::registration()
 {
-    const DesktopRegistration result =
-            registerWithDesktop(QStringLiteral("/usr/local/bin/kestrava"));
+    const DesktopRegistration result = registerWithDesktop(QStringLiteral("/usr/local/bin/kestrava"));
     QVERIFY2(result.ok(), qPrintable(result.errors.join(QLatin1Char('\n'))));
     QVERIFY(result.desktopEntryWritten);
     QVERIFY(result.mimePackageWritten);
@@ -142,21 +134,18 @@ void TestDesktopIntegration::registration()
     QCOMPARE(entry.sections(), QStringList { group });
     QCOMPARE(entry.readString(group, QStringLiteral("Type")), QStringLiteral("Application"));
     QCOMPARE(entry.readString(group, QStringLiteral("Name")), QStringLiteral("Kestrava"));
-    QCOMPARE(entry.readString(group, QStringLiteral("GenericName")),
-             QString::fromUtf8("Éditeur web"));
+    QCOMPARE(entry.readString(group, QStringLiteral("GenericName")), QString::fromUtf8("Éditeur web"));
     QVERIFY(!entry.readString(group, QStringLiteral("Comment")).isEmpty());
-    QCOMPARE(entry.readString(group, QStringLiteral("Exec")),
-             QStringLiteral("/usr/local/bin/kestrava %F"));
+    QCOMPARE(entry.readString(group, QStringLiteral("Exec")), QStringLiteral("/usr/local/bin/kestrava %F"));
     QCOMPARE(entry.readString(group, QStringLiteral("Icon")), QStringLiteral("kestrava"));
     QCOMPARE(entry.readString(group, QStringLiteral("Terminal")), QStringLiteral("false"));
     QCOMPARE(entry.readString(group, QStringLiteral("StartupNotify")), QStringLiteral("true"));
     QCOMPARE(entry.readString(group, QStringLiteral("Categories")),
-             QStringLiteral("Development;TextEditor;WebDevelopment;"));
+        QStringLiteral("Development;TextEditor;WebDevelopment;"));
     const QString types = entry.readString(group, QStringLiteral("MimeType"));
     QVERIFY(types.endsWith(QLatin1Char(';')));
     const QStringList typeList = types.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (const char *type :
-         { "text/kvp", "text/html", "text/css", "application/x-php", "text/javascript" })
+    for (const char *type : { "text/kvp", "text/html", "text/css", "application/x-php", "text/javascript" })
         QVERIFY2(typeList.contains(QLatin1String(type)), type);
 
     QDomDocument package;
@@ -164,36 +153,27 @@ void TestDesktopIntegration::registration()
     const QString mimeNs = QStringLiteral("http://www.freedesktop.org/standards/shared-mime-info");
     QCOMPARE(package.documentElement().localName(), QStringLiteral("mime-info"));
     QCOMPARE(package.documentElement().namespaceURI(), mimeNs);
-    const QDomElement type =
-            package.documentElement().firstChildElement(QStringLiteral("mime-type"));
+    const QDomElement type = package.documentElement().firstChildElement(QStringLiteral("mime-type"));
     QCOMPARE(type.attribute(QStringLiteral("type")), QStringLiteral("text/kvp"));
-    QCOMPARE(type.firstChildElement(QStringLiteral("comment")).text(),
-             QStringLiteral("Projet Kestrava"));
-    QCOMPARE(type.firstChildElement(QStringLiteral("glob")).attribute(QStringLiteral("pattern")),
-             QStringLiteral("*.kvp"));
+    QCOMPARE(type.firstChildElement(QStringLiteral("comment")).text(), QStringLiteral("Projet Kestrava"));
+    QCOMPARE(
+        type.firstChildElement(QStringLiteral("glob")).attribute(QStringLiteral("pattern")), QStringLiteral("*.kvp"));
 
-    QCOMPARE(bytesOf(mimeApps()),
-             QByteArray("[Default Applications]\ntext/kvp=kestrava.desktop\n"));
+    QCOMPARE(bytesOf(mimeApps()), QByteArray("[Default Applications]\ntext/kvp=kestrava.desktop\n"));
 
     // Both caches are refreshed, each on its own folder.
     QCOMPARE(result.toolsStarted.size(), 2);
-    QTRY_COMPARE(
-            toolRuns(QStringLiteral("update-mime-database"), dataHome() + QStringLiteral("/mime")),
-            1);
-    QTRY_COMPARE(toolRuns(QStringLiteral("update-desktop-database"),
-                          dataHome() + QStringLiteral("/applications")),
-                 1);
+    QTRY_COMPARE(toolRuns(QStringLiteral("update-mime-database"), dataHome() + QStringLiteral("/mime")), 1);
+    QTRY_COMPARE(toolRuns(QStringLiteral("update-desktop-database"), dataHome() + QStringLiteral("/applications")), 1);
 }
 
 void TestDesktopIntegration::programWithSpacesIsQuoted()
 {
-    const QString program =
-            m_root.filePath(QString::fromUtf8("Mes programmes/Kestrava 1.0/kestrava"));
+    const QString program = m_root.filePath(QString::fromUtf8("Mes programmes/Kestrava 1.0/kestrava"));
     QVERIFY(registerWithDesktop(program).ok());
     // The file holds the Exec value raw; its own escapes are not undone by IniFile.
-    QCOMPARE(IniFile(desktopFile())
-                     .readString(QStringLiteral("Desktop Entry"), QStringLiteral("Exec")),
-             QLatin1Char('"') + program + QStringLiteral("\" %F"));
+    QCOMPARE(IniFile(desktopFile()).readString(QStringLiteral("Desktop Entry"), QStringLiteral("Exec")),
+        QLatin1Char('"') + program + QStringLiteral("\" %F"));
 }
 
 void TestDesktopIntegration::movedProgramRewritesExec()
@@ -211,9 +191,8 @@ void TestDesktopIntegration::movedProgramRewritesExec()
 
     const QByteArray entry = bytesOf(desktopFile());
     QCOMPARE(entry.count("Exec="), 1);
-    QCOMPARE(IniFile(desktopFile())
-                     .readString(QStringLiteral("Desktop Entry"), QStringLiteral("Exec")),
-             m_root.filePath(QStringLiteral("kestrava-new")) + QStringLiteral(" %F"));
+    QCOMPARE(IniFile(desktopFile()).readString(QStringLiteral("Desktop Entry"), QStringLiteral("Exec")),
+        m_root.filePath(QStringLiteral("kestrava-new")) + QStringLiteral(" %F"));
     QVERIFY(moved.toolsStarted.contains(QStringLiteral("update-desktop-database ") + applications));
     QTRY_COMPARE(toolRuns(QStringLiteral("update-desktop-database"), applications), 2);
 }
@@ -225,15 +204,13 @@ void TestDesktopIntegration::secondStartChangesNothing()
     QVERIFY(QDir(dataHome()).mkpath(QStringLiteral("mime/text")));
     QVERIFY(putBytes(dataHome() + QStringLiteral("/mime/text/kvp.xml"), "cache"));
     QVERIFY(putBytes(dataHome() + QStringLiteral("/applications/mimeinfo.cache"), "cache"));
-    const QList<ino_t> before = { inodeOf(desktopFile()), inodeOf(mimePackage()),
-                                  inodeOf(mimeApps()) };
+    const QList<ino_t> before = { inodeOf(desktopFile()), inodeOf(mimePackage()), inodeOf(mimeApps()) };
 
     const DesktopRegistration again = registerWithDesktop(QStringLiteral("/usr/bin/kestrava"));
     QVERIFY(again.ok());
     QVERIFY(again.desktopEntryWritten && again.mimePackageWritten && again.defaultApplicationSet);
     QVERIFY2(again.toolsStarted.isEmpty(), qPrintable(again.toolsStarted.join(QLatin1Char(','))));
-    const QList<ino_t> after = { inodeOf(desktopFile()), inodeOf(mimePackage()),
-                                 inodeOf(mimeApps()) };
+    const QList<ino_t> after = { inodeOf(desktopFile()), inodeOf(mimePackage()), inodeOf(mimeApps()) };
     QCOMPARE(after, before);
 }
 
@@ -247,8 +224,7 @@ void TestDesktopIntegration::missingCacheIsRebuilt()
     const DesktopRegistration again = registerWithDesktop(QStringLiteral("/usr/bin/kestrava"));
     QVERIFY(again.ok());
     QCOMPARE(again.toolsStarted,
-             QStringList { QStringLiteral("update-desktop-database ") + dataHome()
-                           + QStringLiteral("/applications") });
+        QStringList { QStringLiteral("update-desktop-database ") + dataHome() + QStringLiteral("/applications") });
 }
 
 void TestDesktopIntegration::existingMimeappsKept()
@@ -283,13 +259,12 @@ void TestDesktopIntegration::failuresAreReportedNotFatal()
     QVERIFY(!result.ok());
     QCOMPARE(result.errors.size(), 1);
     QVERIFY2(result.errors.constFirst().contains(dataHome() + QStringLiteral("/applications")),
-             qPrintable(result.errors.constFirst()));
+        qPrintable(result.errors.constFirst()));
     QVERIFY(!result.desktopEntryWritten);
     QVERIFY(result.mimePackageWritten);
     QVERIFY(result.defaultApplicationSet);
     QCOMPARE(result.toolsStarted,
-             QStringList { QStringLiteral("update-mime-database ") + dataHome()
-                           + QStringLiteral("/mime") });
+        QStringList { QStringLiteral("update-mime-database ") + dataHome() + QStringLiteral("/mime") });
     QCOMPARE(bytesOf(dataHome() + QStringLiteral("/applications")), QByteArray("not a folder"));
 }
 

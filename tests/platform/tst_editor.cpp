@@ -8,12 +8,12 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QSignalSpy>
-#include <Qsci/qscilexerhtml.h>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <Qsci/qscilexerhtml.h>
 
 using namespace kestrava;
 
@@ -157,7 +157,7 @@ private slots:
         // What the desktop's accessibility switch does when a screen reader starts.
         Editor::useFullAccessibility(true);
         auto restore = qScopeGuard([] { Editor::useFullAccessibility(false); });
-        for (Editor *editor : {&before, new Editor}) {
+        for (Editor *editor : { &before, new Editor }) {
             std::unique_ptr<Editor> owned(editor == &before ? nullptr : editor);
             editor->setText(QStringLiteral("déjà vu"));
             QAccessibleInterface *full = QAccessible::queryAccessibleInterface(editor);

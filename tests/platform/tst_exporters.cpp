@@ -28,8 +28,8 @@ RtfReading readRtf(const QByteArray &rtf)
     bool inTable = false;
     int tableDepth = 0;
     int red = 0, green = 0, blue = 0;
-    bool described = false;  // the entry so far has colour words (the first entry, "auto", has none)
-    QList<int> skipDepths;  // groups whose text is not document text (font table, info)
+    bool described = false; // the entry so far has colour words (the first entry, "auto", has none)
+    QList<int> skipDepths; // groups whose text is not document text (font table, info)
     for (qsizetype at = 0; at < rtf.size(); ++at) {
         const char c = rtf.at(at);
         if (c == '{') {
@@ -40,9 +40,9 @@ RtfReading readRtf(const QByteArray &rtf)
             if (!skipDepths.isEmpty() && skipDepths.last() == depth)
                 skipDepths.removeLast();
             if (--depth < 0)
-                return {QStringLiteral("unbalanced"), {}, {}};
+                return { QStringLiteral("unbalanced"), {}, {} };
             if (depth == 0 && at != rtf.trimmed().size() - 1)
-                return {QStringLiteral("text after the document"), {}, {}};
+                return { QStringLiteral("text after the document"), {}, {} };
         } else if (c == '\\') {
             const char next = rtf.at(++at);
             if (next == '\\' || next == '{' || next == '}') {
@@ -78,7 +78,7 @@ RtfReading readRtf(const QByteArray &rtf)
                     read.text += QLatin1Char('\t');
                 else if (word == "u") {
                     read.text += QChar(ushort(qint16(number)));
-                    ++at;  // the fallback character
+                    ++at; // the fallback character
                 }
             }
         } else if (inTable) {
@@ -121,7 +121,8 @@ HtmlReading readHtml(const QByteArray &html)
         } else if (xml.isCharacters()) {
             if (element == QLatin1String("title"))
                 read.title += xml.text();
-            else if (element != QLatin1String("head") && element != QLatin1String("html") && element != QLatin1String("body"))
+            else if (element != QLatin1String("head") && element != QLatin1String("html")
+                && element != QLatin1String("body"))
                 read.text += xml.text();
         }
     }
@@ -137,10 +138,10 @@ class ExportersTest : public QObject
     Q_OBJECT
 
 private:
-    const QList<StyledRun> m_runs{{QStringLiteral("if"), QsciLexerCPP::Keyword},
-                                  {QStringLiteral(" (a < b && c > \"d\") {\n\t"), QsciLexerCPP::Default},
-                                  {QStringLiteral("// é \\ } {"), QsciLexerCPP::CommentLine},
-                                  {QStringLiteral("\n}"), QsciLexerCPP::Default}};
+    const QList<StyledRun> m_runs { { QStringLiteral("if"), QsciLexerCPP::Keyword },
+        { QStringLiteral(" (a < b && c > \"d\") {\n\t"), QsciLexerCPP::Default },
+        { QStringLiteral("// é \\ } {"), QsciLexerCPP::CommentLine },
+        { QStringLiteral("\n}"), QsciLexerCPP::Default } };
     const QString m_text = QStringLiteral("if (a < b && c > \"d\") {\n\t// é \\ } {\n}");
 
     void colour(QsciLexerCPP &lexer)
@@ -174,7 +175,7 @@ private slots:
 
     void htmlPlain()
     {
-        const QByteArray html = toHtml({{m_text, 0}}, nullptr);
+        const QByteArray html = toHtml({ { m_text, 0 } }, nullptr);
         const HtmlReading read = readHtml(html);
         QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
         QCOMPARE(read.text, m_text);
@@ -192,7 +193,7 @@ private slots:
         const RtfReading read = readRtf(rtf);
         QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
         QCOMPARE(read.text.trimmed(), m_text);
-        QCOMPARE(read.colours, (QList<QColor>{Qt::black, QColor(0x12, 0x34, 0x56), QColor(0x00, 0x80, 0x00)}));
+        QCOMPARE(read.colours, (QList<QColor> { Qt::black, QColor(0x12, 0x34, 0x56), QColor(0x00, 0x80, 0x00) }));
         QVERIFY(rtf.contains("{\\cf2\\b if}"));
         QVERIFY(rtf.contains("Courier New"));
         QVERIFY(rtf.contains("\\fs20"));
@@ -200,10 +201,10 @@ private slots:
 
     void rtfPlain()
     {
-        const RtfReading read = readRtf(toRtf({{m_text, 0}}, nullptr));
+        const RtfReading read = readRtf(toRtf({ { m_text, 0 } }, nullptr));
         QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
         QCOMPARE(read.text.trimmed(), m_text);
-        QCOMPARE(read.colours, QList<QColor>{Qt::black});
+        QCOMPARE(read.colours, QList<QColor> { Qt::black });
     }
 };
 

@@ -30,7 +30,6 @@ ino_t inodeOf(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
-
 // A project file as people write them by hand: odd spacing, duplicates, comments, stray lines,
 // a value full of characters other formats would interpret, and no final line break.
 const QByteArray project = "; Kestrava project\n"
@@ -162,8 +161,7 @@ void TestIniFile::readInteger()
     QFETCH(QByteArray, value);
     QFETCH(int, expected);
     QVERIFY(putBytes(iniPath(), "[FTP]\n" + value + "\n"));
-    QCOMPARE(IniFile(iniPath()).readInteger(QStringLiteral("ftp"), QStringLiteral("port"), 99),
-             expected);
+    QCOMPARE(IniFile(iniPath()).readInteger(QStringLiteral("ftp"), QStringLiteral("port"), 99), expected);
 }
 
 void TestIniFile::sectionsAndKeys()
@@ -171,11 +169,9 @@ void TestIniFile::sectionsAndKeys()
     const IniFile ini(iniPath());
     QCOMPARE(ini.sections(), (QStringList { QStringLiteral("Projet"), QStringLiteral("FTP") }));
     QCOMPARE(ini.keys(QStringLiteral("PROJET")),
-             (QStringList { QStringLiteral("Nom"), QStringLiteral("Racine"),
-                            QStringLiteral("Encodage") }));
+        (QStringList { QStringLiteral("Nom"), QStringLiteral("Racine"), QStringLiteral("Encodage") }));
     QCOMPARE(ini.keys(QStringLiteral("ftp")),
-             (QStringList { QStringLiteral("Hote"), QStringLiteral("Port"),
-                            QStringLiteral("Commande") }));
+        (QStringList { QStringLiteral("Hote"), QStringLiteral("Port"), QStringLiteral("Commande") }));
     QVERIFY(ini.keys(QStringLiteral("Serveur")).isEmpty());
     QVERIFY(ini.sectionExists(QStringLiteral("fTp")));
     QVERIFY(!ini.sectionExists(QStringLiteral("Serveur")));
@@ -220,12 +216,10 @@ void TestIniFile::rawValuesRoundTrip()
     QFETCH(QString, readBack);
 
     IniFile ini(iniPath());
-    QVERIFY2(ini.writeString(QStringLiteral("FTP"), QStringLiteral("Valeur"), value),
-             qPrintable(ini.errorString()));
+    QVERIFY2(ini.writeString(QStringLiteral("FTP"), QStringLiteral("Valeur"), value), qPrintable(ini.errorString()));
     QVERIFY2(bytesOf(iniPath()).split('\n').contains(line), bytesOf(iniPath()).constData());
     QCOMPARE(ini.readString(QStringLiteral("FTP"), QStringLiteral("Valeur")), readBack);
-    QCOMPARE(IniFile(iniPath()).readString(QStringLiteral("FTP"), QStringLiteral("Valeur")),
-             readBack);
+    QCOMPARE(IniFile(iniPath()).readString(QStringLiteral("FTP"), QStringLiteral("Valeur")), readBack);
 }
 
 void TestIniFile::edits_data()
@@ -334,8 +328,7 @@ void TestIniFile::unchangedValueWritesNothing()
 {
     const ino_t before = inodeOf(iniPath());
     IniFile ini(iniPath());
-    QVERIFY(ini.writeString(QStringLiteral("projet"), QStringLiteral("racine"),
-                            QString::fromUtf8("/home/léa/site")));
+    QVERIFY(ini.writeString(QStringLiteral("projet"), QStringLiteral("racine"), QString::fromUtf8("/home/léa/site")));
     QCOMPARE(inodeOf(iniPath()), before); // an atomic save would have made a new file
     QCOMPARE(bytesOf(iniPath()), project);
 }
@@ -392,19 +385,14 @@ void TestIniFile::externalChangesKept()
     IniFile ours(iniPath());
     QVERIFY(ours.writeString(QStringLiteral("FTP"), QStringLiteral("Port"), QStringLiteral("22")));
     IniFile theirs(iniPath());
-    QVERIFY(theirs.writeString(QStringLiteral("FTP"), QStringLiteral("Hote"),
-                               QStringLiteral("example.net")));
+    QVERIFY(theirs.writeString(QStringLiteral("FTP"), QStringLiteral("Hote"), QStringLiteral("example.net")));
     QVERIFY(ours.writeString(QStringLiteral("FTP"), QStringLiteral("Passif"), QStringLiteral("1")));
 
     const IniFile result(iniPath());
-    QCOMPARE(result.readString(QStringLiteral("FTP"), QStringLiteral("Hote")),
-             QStringLiteral("example.net"));
-    QCOMPARE(result.readString(QStringLiteral("FTP"), QStringLiteral("Port")),
-             QStringLiteral("22"));
-    QCOMPARE(result.readString(QStringLiteral("FTP"), QStringLiteral("Passif")),
-             QStringLiteral("1"));
-    QCOMPARE(ours.readString(QStringLiteral("FTP"), QStringLiteral("Hote")),
-             QStringLiteral("example.net"));
+    QCOMPARE(result.readString(QStringLiteral("FTP"), QStringLiteral("Hote")), QStringLiteral("example.net"));
+    QCOMPARE(result.readString(QStringLiteral("FTP"), QStringLiteral("Port")), QStringLiteral("22"));
+    QCOMPARE(result.readString(QStringLiteral("FTP"), QStringLiteral("Passif")), QStringLiteral("1"));
+    QCOMPARE(ours.readString(QStringLiteral("FTP"), QStringLiteral("Hote")), QStringLiteral("example.net"));
 
     // The first write made a missing file; a program then created it before the second write.
     const QString fresh = m_dir->filePath(QStringLiteral("fresh.ini"));
@@ -479,8 +467,7 @@ void TestIniFile::failedWriteLosesNothing()
     IniFile ini(path);
     const QStringList sectionsBefore = ini.sections();
     QVERIFY(!ini.writeString(QStringLiteral("FTP"), QStringLiteral("Port"), QStringLiteral("22")));
-    QVERIFY2(ini.errorString().contains(QDir::toNativeSeparators(path)),
-             qPrintable(ini.errorString()));
+    QVERIFY2(ini.errorString().contains(QDir::toNativeSeparators(path)), qPrintable(ini.errorString()));
     QVERIFY(!ini.writeString(QStringLiteral("Nouveau"), QStringLiteral("k"), QStringLiteral("v")));
     if (blocker != Blocker::MissingFolder) { // there, the file is empty: nothing to remove
         QVERIFY(!ini.eraseSection(QStringLiteral("Projet")));
@@ -490,25 +477,22 @@ void TestIniFile::failedWriteLosesNothing()
     // Neither the file nor the object took the failed changes.
     QCOMPARE(ini.sections(), sectionsBefore);
     QCOMPARE(ini.readString(QStringLiteral("FTP"), QStringLiteral("Port")),
-             blocker == Blocker::MissingFolder ? QString() : QStringLiteral("21"));
+        blocker == Blocker::MissingFolder ? QString() : QStringLiteral("21"));
     guard.reset();
     QCOMPARE(bytesOf(iniPath()), project);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList { QStringLiteral("site.kvp") });
+        QStringList { QStringLiteral("site.kvp") });
 
     // Once the file can be written, only the new change goes in.
     if (blocker != Blocker::MissingFolder) {
-        QVERIFY2(ini.writeString(QStringLiteral("FTP"), QStringLiteral("Passif"),
-                                 QStringLiteral("1")),
-                 qPrintable(ini.errorString()));
+        QVERIFY2(ini.writeString(QStringLiteral("FTP"), QStringLiteral("Passif"), QStringLiteral("1")),
+            qPrintable(ini.errorString()));
         QVERIFY(ini.errorString().isEmpty());
         const IniFile result(iniPath());
-        QCOMPARE(result.readString(QStringLiteral("FTP"), QStringLiteral("Port")),
-                 QStringLiteral("21"));
+        QCOMPARE(result.readString(QStringLiteral("FTP"), QStringLiteral("Port")), QStringLiteral("21"));
         QVERIFY(result.sectionExists(QStringLiteral("Projet")));
         QVERIFY(!result.sectionExists(QStringLiteral("Nouveau")));
-        QCOMPARE(result.readString(QStringLiteral("FTP"), QStringLiteral("Passif")),
-                 QStringLiteral("1"));
+        QCOMPARE(result.readString(QStringLiteral("FTP"), QStringLiteral("Passif")), QStringLiteral("1"));
     }
 }
 
@@ -518,8 +502,7 @@ void TestIniFile::unreadableFileIsNeverOverwritten()
     const QString path = m_dir->filePath(QStringLiteral("favoris.ini"));
     QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("favoris.ini/keep")));
     IniFile ini(path);
-    QVERIFY2(ini.errorString().contains(QDir::toNativeSeparators(path)),
-             qPrintable(ini.errorString()));
+    QVERIFY2(ini.errorString().contains(QDir::toNativeSeparators(path)), qPrintable(ini.errorString()));
     QVERIFY(!ini.writeString(QStringLiteral("Favoris"), QStringLiteral("1"), QStringLiteral("x")));
     QVERIFY(!ini.errorString().isEmpty());
     QVERIFY(QDir(path + QStringLiteral("/keep")).exists());
@@ -527,9 +510,8 @@ void TestIniFile::unreadableFileIsNeverOverwritten()
     // Once the real file is back, a write reads it first instead of writing from nothing.
     QVERIFY(QDir(path).removeRecursively());
     QVERIFY(putBytes(path, "[Favoris]\n1=/a.html\n"));
-    QVERIFY2(ini.writeString(QStringLiteral("Favoris"), QStringLiteral("2"),
-                             QStringLiteral("/b.html")),
-             qPrintable(ini.errorString()));
+    QVERIFY2(ini.writeString(QStringLiteral("Favoris"), QStringLiteral("2"), QStringLiteral("/b.html")),
+        qPrintable(ini.errorString()));
     QCOMPARE(bytesOf(path), QByteArray("[Favoris]\n1=/a.html\n2=/b.html\n"));
 }
 

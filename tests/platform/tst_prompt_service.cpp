@@ -7,12 +7,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QLineEdit>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace kestrava;
 
@@ -46,8 +46,9 @@ private slots:
         FileRequest request;
         request.title = QStringLiteral("Enregistrer sous");
         request.directory = folder.path();
-        request.filters = QStringList{"Fichiers html (*.htm *.html)", "Fichiers cgi (*.cgi)", "Fichier texte (*.txt)"};
-        request.filterSuffixes = QStringList{"htm", "cgi", "txt"};
+        request.filters
+            = QStringList { "Fichiers html (*.htm *.html)", "Fichiers cgi (*.cgi)", "Fichier texte (*.txt)" };
+        request.filterSuffixes = QStringList { "htm", "cgi", "txt" };
         request.defaultSuffix = QStringLiteral("htm");
         QStringList shown;
         QTimer::singleShot(0, this, [&] {
@@ -65,29 +66,29 @@ private slots:
         });
         DialogPrompts prompts;
         const FileAnswer answer = prompts.saveFile(nullptr, request);
-        QCOMPARE(shown, (QStringList{"Fichiers html", "Fichiers cgi", "Fichier texte"}));
+        QCOMPARE(shown, (QStringList { "Fichiers html", "Fichiers cgi", "Fichier texte" }));
         QVERIFY(answer.accepted);
         QCOMPARE(answer.filterIndex, 1);
-        QCOMPARE(answer.files, QStringList{folder.filePath(QStringLiteral("page.cgi"))});
+        QCOMPARE(answer.files, QStringList { folder.filePath(QStringLiteral("page.cgi")) });
     }
 
     void captionsAndLetters_data()
     {
         QTest::addColumn<Buttons>("buttons");
         QTest::addColumn<QStringList>("captions");
-        QTest::newRow("yes no") << Buttons(Button::Yes | Button::No) << QStringList{"&Oui", "&Non"};
+        QTest::newRow("yes no") << Buttons(Button::Yes | Button::No) << QStringList { "&Oui", "&Non" };
         QTest::newRow("yes no cancel") << (Button::Yes | Button::No | Button::Cancel)
-                                       << QStringList{"&Oui", "&Non", "&Annuler"};
-        QTest::newRow("yes cancel") << (Button::Yes | Button::Cancel) << QStringList{"&Oui", "&Annuler"};
-        QTest::newRow("ok") << Buttons(Button::Ok) << QStringList{"OK"};
+                                       << QStringList { "&Oui", "&Non", "&Annuler" };
+        QTest::newRow("yes cancel") << (Button::Yes | Button::Cancel) << QStringList { "&Oui", "&Annuler" };
+        QTest::newRow("ok") << Buttons(Button::Ok) << QStringList { "OK" };
     }
 
     void captionsAndLetters()
     {
         QFETCH(Buttons, buttons);
         QFETCH(QStringList, captions);
-        const auto box = DialogPrompts::messageBox(nullptr, "Fichier modifié", "Enregistrer ?",
-                                                   MessageIcon::Question, buttons);
+        const auto box
+            = DialogPrompts::messageBox(nullptr, "Fichier modifié", "Enregistrer ?", MessageIcon::Question, buttons);
         QCOMPARE(box->windowTitle(), QString("Fichier modifié"));
         QCOMPARE(box->icon(), QMessageBox::Question);
         QStringList shown;
@@ -131,8 +132,8 @@ private slots:
         QFETCH(bool, alt);
         QFETCH(Button, answer);
         const Buttons buttons = Button::Yes | Button::No | Button::Cancel;
-        const auto box = DialogPrompts::messageBox(nullptr, "Fichier modifié", "Enregistrer les modifications ?",
-                                                   MessageIcon::Question, buttons);
+        const auto box = DialogPrompts::messageBox(
+            nullptr, "Fichier modifié", "Enregistrer les modifications ?", MessageIcon::Question, buttons);
         box->show();
         box->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(box.get()));
@@ -141,9 +142,11 @@ private slots:
         QTest::keyClick(focused, Qt::Key(key), alt ? Qt::AltModifier : Qt::NoModifier);
         QTRY_VERIFY(!box->isVisible());
         QCOMPARE(DialogPrompts::answer(*box, buttons), answer);
-        QCOMPARE(box->clickedButton(), buttonFor(*box, answer == Button::Yes  ? "&Oui"
-                                                      : answer == Button::No ? "&Non"
-                                                                             : "&Annuler"));
+        QCOMPARE(box->clickedButton(),
+            buttonFor(*box,
+                answer == Button::Yes      ? "&Oui"
+                    : answer == Button::No ? "&Non"
+                                           : "&Annuler"));
     }
 };
 

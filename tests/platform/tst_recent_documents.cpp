@@ -47,35 +47,31 @@ Entry entryFor(const QString &listFile, const QString &href)
     QDomDocument document;
     if (!document.setContent(bytesOf(listFile), true))
         return entry;
-    for (QDomElement b = document.documentElement().firstChildElement(QStringLiteral("bookmark"));
-         !b.isNull(); b = b.nextSiblingElement(QStringLiteral("bookmark"))) {
+    for (QDomElement b = document.documentElement().firstChildElement(QStringLiteral("bookmark")); !b.isNull();
+         b = b.nextSiblingElement(QStringLiteral("bookmark"))) {
         if (b.attribute(QStringLiteral("href")) != href)
             continue;
         ++entry.occurrences;
         entry.added = b.attribute(QStringLiteral("added"));
         entry.modified = b.attribute(QStringLiteral("modified"));
         entry.visited = b.attribute(QStringLiteral("visited"));
-        QDomElement metadata = b.firstChildElement(QStringLiteral("info"))
-                                       .firstChildElement(QStringLiteral("metadata"));
+        QDomElement metadata
+            = b.firstChildElement(QStringLiteral("info")).firstChildElement(QStringLiteral("metadata"));
         while (!metadata.isNull()
-               && metadata.attribute(QStringLiteral("owner"))
-                       != QLatin1String("http://freedesktop.org"))
+            && metadata.attribute(QStringLiteral("owner")) != QLatin1String("http://freedesktop.org"))
             metadata = metadata.nextSiblingElement(QStringLiteral("metadata"));
-        const QDomNodeList types =
-                metadata.elementsByTagNameNS(mimeNs, QStringLiteral("mime-type"));
+        const QDomNodeList types = metadata.elementsByTagNameNS(mimeNs, QStringLiteral("mime-type"));
         if (types.size() == 1)
             entry.mimeType = types.at(0).toElement().attribute(QStringLiteral("type"));
-        const QDomNodeList apps =
-                metadata.elementsByTagNameNS(bookmarkNs, QStringLiteral("application"));
+        const QDomNodeList apps = metadata.elementsByTagNameNS(bookmarkNs, QStringLiteral("application"));
         for (int i = 0; i < apps.size(); ++i) {
             const QDomElement app = apps.at(i).toElement();
             if (app.parentNode().localName() != QLatin1String("applications")
                 || app.parentNode().namespaceURI() != bookmarkNs)
                 continue;
             entry.applications.insert(app.attribute(QStringLiteral("name")),
-                                      { app.attribute(QStringLiteral("exec")),
-                                        app.attribute(QStringLiteral("modified")),
-                                        app.attribute(QStringLiteral("count")).toInt() });
+                { app.attribute(QStringLiteral("exec")), app.attribute(QStringLiteral("modified")),
+                    app.attribute(QStringLiteral("count")).toInt() });
         }
     }
     return entry;
@@ -87,8 +83,8 @@ QString bookmarkText(const QByteArray &xml, const QString &href)
     QDomDocument document;
     if (!document.setContent(xml, false))
         return QStringLiteral("<malformed>");
-    for (QDomElement b = document.documentElement().firstChildElement(QStringLiteral("bookmark"));
-         !b.isNull(); b = b.nextSiblingElement(QStringLiteral("bookmark"))) {
+    for (QDomElement b = document.documentElement().firstChildElement(QStringLiteral("bookmark")); !b.isNull();
+         b = b.nextSiblingElement(QStringLiteral("bookmark"))) {
         if (b.attribute(QStringLiteral("href")) == href) {
             QString text;
             QTextStream stream(&text);
@@ -107,48 +103,47 @@ bool isUtcTime(const QString &text)
 
 // What another desktop program left in the list, with prefixes of its own choosing.
 // Plain literals on purpose: moc, which reads this file, gives up on a raw string here.
-const QByteArray othersList =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<xbel version=\"1.0\"\n"
-        "      xmlns:bm=\"http://www.freedesktop.org/standards/desktop-bookmarks\"\n"
-        "      xmlns:mi=\"http://www.freedesktop.org/standards/shared-mime-info\"\n"
-        ">\n"
-        "  <bookmark href=\"file:///home/lea/photo%20plage.png\" "
-        "added=\"2024-01-02T10:00:00.000000Z\" modified=\"2024-01-02T10:00:00.000000Z\" "
-        "visited=\"2024-01-02T10:00:00.000000Z\">\n"
-        "    <title>Vacances</title>\n"
-        "    <info>\n"
-        "      <metadata owner=\"http://freedesktop.org\">\n"
-        "        <mi:mime-type type=\"image/png\"/>\n"
-        "        <bm:groups>\n"
-        "          <bm:group>Graphics</bm:group>\n"
-        "        </bm:groups>\n"
-        "        <bm:applications>\n"
-        "          <bm:application name=\"Image Viewer\" exec=\"&apos;viewer %u&apos;\" "
-        "modified=\"2024-01-02T10:00:00.000000Z\" count=\"3\"/>\n"
-        "        </bm:applications>\n"
-        "        <bm:private/>\n"
-        "      </metadata>\n"
-        "    </info>\n"
-        "  </bookmark>\n"
-        "  <bookmark href=\"file:///srv/www/index.html\" added=\"2023-05-06T07:08:09.000000Z\" "
-        "modified=\"2023-05-06T07:08:09.000000Z\" visited=\"2023-05-06T07:08:09.000000Z\">\n"
-        "    <info>\n"
-        "      <metadata owner=\"http://freedesktop.org\">\n"
-        "        <mi:mime-type type=\"text/plain\"/>\n"
-        "        <bm:applications>\n"
-        "          <bm:application name=\"Text Editor\" exec=\"&apos;textedit %u&apos;\" "
-        "modified=\"2023-05-06T07:08:09.000000Z\" count=\"2\"/>\n"
-        "        </bm:applications>\n"
-        "      </metadata>\n"
-        "      <metadata owner=\"http://example.org/other\">\n"
-        "        <!-- written by hand -->\n"
-        "        <note>kept</note>\n"
-        "        <code><![CDATA[a < b && c]]></code>\n"
-        "      </metadata>\n"
-        "    </info>\n"
-        "  </bookmark>\n"
-        "</xbel>\n";
+const QByteArray othersList = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                              "<xbel version=\"1.0\"\n"
+                              "      xmlns:bm=\"http://www.freedesktop.org/standards/desktop-bookmarks\"\n"
+                              "      xmlns:mi=\"http://www.freedesktop.org/standards/shared-mime-info\"\n"
+                              ">\n"
+                              "  <bookmark href=\"file:///home/lea/photo%20plage.png\" "
+                              "added=\"2024-01-02T10:00:00.000000Z\" modified=\"2024-01-02T10:00:00.000000Z\" "
+                              "visited=\"2024-01-02T10:00:00.000000Z\">\n"
+                              "    <title>Vacances</title>\n"
+                              "    <info>\n"
+                              "      <metadata owner=\"http://freedesktop.org\">\n"
+                              "        <mi:mime-type type=\"image/png\"/>\n"
+                              "        <bm:groups>\n"
+                              "          <bm:group>Graphics</bm:group>\n"
+                              "        </bm:groups>\n"
+                              "        <bm:applications>\n"
+                              "          <bm:application name=\"Image Viewer\" exec=\"&apos;viewer %u&apos;\" "
+                              "modified=\"2024-01-02T10:00:00.000000Z\" count=\"3\"/>\n"
+                              "        </bm:applications>\n"
+                              "        <bm:private/>\n"
+                              "      </metadata>\n"
+                              "    </info>\n"
+                              "  </bookmark>\n"
+                              "  <bookmark href=\"file:///srv/www/index.html\" added=\"2023-05-06T07:08:09.000000Z\" "
+                              "modified=\"2023-05-06T07:08:09.000000Z\" visited=\"2023-05-06T07:08:09.000000Z\">\n"
+                              "    <info>\n"
+                              "      <metadata owner=\"http://freedesktop.org\">\n"
+                              "        <mi:mime-type type=\"text/plain\"/>\n"
+                              "        <bm:applications>\n"
+                              "          <bm:application name=\"Text Editor\" exec=\"&apos;textedit %u&apos;\" "
+                              "modified=\"2023-05-06T07:08:09.000000Z\" count=\"2\"/>\n"
+                              "        </bm:applications>\n"
+                              "      </metadata>\n"
+                              "      <metadata owner=\"http://example.org/other\">\n"
+                              "        <!-- written by hand -->\n"
+                              "        <note>kept</note>\n"
+                              "        <code><![CDATA[a < b && c]]></code>\n"
+                              "      </metadata>\n"
+                              "    </info>\n"
+                              "  </bookmark>\n"
+                              "</xbel>\n";
 
 } // namespace
 
@@ -225,14 +220,14 @@ void TestRecentDocuments::secondAddUpdates()
 
     // The same file reached through a path that is not clean.
     QString error;
-    QVERIFY2(addRecentDocument(m_home.filePath(QStringLiteral("sub/../index.php")),
-                               QStringLiteral("application/x-php"), &error),
-             qPrintable(error));
+    QVERIFY2(addRecentDocument(
+                 m_home.filePath(QStringLiteral("sub/../index.php")), QStringLiteral("application/x-php"), &error),
+        qPrintable(error));
     const Entry second = entryFor(listFile(), href);
     QCOMPARE(second.occurrences, 1);
     QCOMPARE(second.added, first.added);
     QVERIFY(QDateTime::fromString(second.modified, Qt::ISODateWithMs)
-            >= QDateTime::fromString(first.modified, Qt::ISODateWithMs));
+        >= QDateTime::fromString(first.modified, Qt::ISODateWithMs));
     QVERIFY(isUtcTime(second.visited));
     QCOMPARE(second.applications.size(), 1);
     QCOMPARE(second.applications.value(QStringLiteral("Kestrava")).count, 2);
@@ -247,12 +242,10 @@ void TestRecentDocuments::othersEntriesKept()
     const QString index = QStringLiteral("file:///srv/www/index.html");
 
     QString error;
-    QVERIFY2(addRecentDocument(QStringLiteral("/srv/www/index.html"), QStringLiteral("text/html"),
-                               &error),
-             qPrintable(error));
-    QVERIFY2(addRecentDocument(m_home.filePath(QStringLiteral("new.css")),
-                               QStringLiteral("text/css"), &error),
-             qPrintable(error));
+    QVERIFY2(addRecentDocument(QStringLiteral("/srv/www/index.html"), QStringLiteral("text/html"), &error),
+        qPrintable(error));
+    QVERIFY2(addRecentDocument(m_home.filePath(QStringLiteral("new.css")), QStringLiteral("text/css"), &error),
+        qPrintable(error));
 
     const QByteArray result = bytesOf(listFile());
     QCOMPARE(bookmarkText(result, photo), bookmarkText(othersList, photo));
@@ -274,8 +267,8 @@ void TestRecentDocuments::othersEntriesKept()
     // The file's own prefixes are used, not a second declaration of the same namespaces.
     QCOMPARE(result.count("http://www.freedesktop.org/standards/desktop-bookmarks"), 1);
     QCOMPARE(result.count("http://www.freedesktop.org/standards/shared-mime-info"), 1);
-    const QString added = QString::fromLatin1(
-            QUrl::fromLocalFile(m_home.filePath(QStringLiteral("new.css"))).toEncoded());
+    const QString added
+        = QString::fromLatin1(QUrl::fromLocalFile(m_home.filePath(QStringLiteral("new.css"))).toEncoded());
     QCOMPARE(entryFor(listFile(), added).applications.value(QStringLiteral("Kestrava")).count, 1);
     QCOMPARE(entryFor(listFile(), added).mimeType, QStringLiteral("text/css"));
 }
@@ -298,13 +291,12 @@ void TestRecentDocuments::malformedListLeftAlone()
     QVERIFY(putBytes(listFile(), content));
 
     QString error;
-    QVERIFY(!addRecentDocument(m_home.filePath(QStringLiteral("index.html")),
-                               QStringLiteral("text/html"), &error));
+    QVERIFY(!addRecentDocument(m_home.filePath(QStringLiteral("index.html")), QStringLiteral("text/html"), &error));
     QVERIFY2(error.contains(listFile()), qPrintable(error));
     QCOMPARE(bytesOf(listFile()), content);
-    QCOMPARE(QDir(m_home.filePath(QStringLiteral("data")))
-                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList { QStringLiteral("recently-used.xbel") });
+    QCOMPARE(
+        QDir(m_home.filePath(QStringLiteral("data"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList { QStringLiteral("recently-used.xbel") });
 }
 
 QTEST_GUILESS_MAIN(TestRecentDocuments)

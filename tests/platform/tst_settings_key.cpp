@@ -24,17 +24,17 @@ private slots:
         key.write("cc", "0");
         key.subKey("Onglet").write("2", "Html");
 
-        QCOMPARE(key.read(QStringList{"cc", "absent", "ligne", "cc"}), (QStringList{"0", "", "1", "0"}));
-        QCOMPARE(key.read(QStringList{}), QStringList{});
+        QCOMPARE(key.read(QStringList { "cc", "absent", "ligne", "cc" }), (QStringList { "0", "", "1", "0" }));
+        QCOMPARE(key.read(QStringList {}), QStringList {});
         // A sub-key reads its own group only: the key's "ligne" is not the sub-key's.
-        QCOMPARE(key.subKey("Onglet").read(QStringList{"1", "2", "ligne"}), (QStringList{"", "Html", ""}));
+        QCOMPARE(key.subKey("Onglet").read(QStringList { "1", "2", "ligne" }), (QStringList { "", "Html", "" }));
     }
 
     void aHandEditIsSeenByTheNextRead()
     {
         const SettingsKey key(file());
         key.write("ptaille", "10");
-        QCOMPARE(key.read(QStringList{"ptaille"}), QStringList{"10"});
+        QCOMPARE(key.read(QStringList { "ptaille" }), QStringList { "10" });
 
         // Another copy of Kestrava, or the user, rewrites the file between two reads.
         QFile edited(file());
@@ -42,7 +42,7 @@ private slots:
         edited.write("[General]\nptaille=14\nNPolice=Courier\n");
         edited.close();
 
-        QCOMPARE(key.read(QStringList{"ptaille", "NPolice"}), (QStringList{"14", "Courier"}));
+        QCOMPARE(key.read(QStringList { "ptaille", "NPolice" }), (QStringList { "14", "Courier" }));
         QCOMPARE(key.read("ptaille"), QString("14"));
     }
 

@@ -14,9 +14,9 @@
 #include <QTest>
 
 #include <cstring>
-#include <thread>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace kestrava;
@@ -37,8 +37,8 @@ private slots:
         QVERIFY(!second.becomePrimary());
         const QFileInfo socket(socketPath());
         QVERIFY(socket.exists());
-        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
-                                          | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+            | QFile::WriteOther | QFile::ExeOther;
         QCOMPARE(socket.permissions() & others, QFile::Permissions());
         QVERIFY(socket.permissions().testFlags(QFile::ReadOwner | QFile::WriteOwner));
     }
@@ -91,9 +91,9 @@ private slots:
     void filesTravelWithTheRequest_data()
     {
         QTest::addColumn<QStringList>("files");
-        QTest::newRow("one") << QStringList{"/home/u/page.html"};
+        QTest::newRow("one") << QStringList { "/home/u/page.html" };
         QTest::newRow("line breaks, spaces, accents")
-            << QStringList{"/tmp/a\nb.html", "/tmp/deux mots.php", "/tmp/été/çà.css", "/tmp/-reverse"};
+            << QStringList { "/tmp/a\nb.html", "/tmp/deux mots.php", "/tmp/été/çà.css", "/tmp/-reverse" };
         QStringList many;
         for (int k = 0; k < 3000; ++k)
             many.append(QStringLiteral("/data/projet/sous-dossier/fichier-numéro-%1.html").arg(k));
@@ -135,11 +135,11 @@ private slots:
         QSignalSpy handed(&first, &SingleInstance::filesHandedOver);
         QSignalSpy left(&first, &SingleInstance::callerLeft);
         const SingleInstance second(paths::runtimeDir());
-        QVERIFY(second.handOver({"/tmp/a.html"}));
-        QVERIFY(second.handOver({"/tmp/b.html", "/tmp/c.html"}));
+        QVERIFY(second.handOver({ "/tmp/a.html" }));
+        QVERIFY(second.handOver({ "/tmp/b.html", "/tmp/c.html" }));
         first.drain();
         QCOMPARE(handed.count(), 2);
-        QCOMPARE(handed.at(1).at(1).toStringList(), (QStringList{"/tmp/b.html", "/tmp/c.html"}));
+        QCOMPARE(handed.at(1).at(1).toStringList(), (QStringList { "/tmp/b.html", "/tmp/c.html" }));
         QCOMPARE(left.count(), 2);
     }
 
@@ -175,9 +175,9 @@ private slots:
         QCOMPARE(woken.count(), 0);
 
         const SingleInstance second(paths::runtimeDir());
-        QVERIFY(second.handOver({"/tmp/next.html"}));
+        QVERIFY(second.handOver({ "/tmp/next.html" }));
         QTRY_COMPARE(handed.count(), 1);
-        QCOMPARE(handed.at(0).at(1).toStringList(), QStringList{"/tmp/next.html"});
+        QCOMPARE(handed.at(0).at(1).toStringList(), QStringList { "/tmp/next.html" });
     }
 
     void aReleasedOrDeadCopyIsNotReached()
@@ -238,8 +238,8 @@ private slots:
         {
             SingleInstance first(paths::runtimeDir());
             QVERIFY(first.becomePrimary());
-            QVERIFY(shell::startProgram(QStringLiteral("/bin/sh"),
-                                        {QStringLiteral("-c"), QStringLiteral("touch \"$0\"; sleep 5"), marker}));
+            QVERIFY(shell::startProgram(
+                QStringLiteral("/bin/sh"), { QStringLiteral("-c"), QStringLiteral("touch \"$0\"; sleep 5"), marker }));
             QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), 10000);
         }
         SingleInstance next(paths::runtimeDir());
@@ -261,16 +261,12 @@ private slots:
 
 private:
     // Every byte of a literal, the zeros within it included.
-    template <size_t N>
-    static QByteArray bytesOf(const char (&text)[N])
-    {
-        return QByteArray(text, qsizetype(N - 1));
-    }
+    template <size_t N> static QByteArray bytesOf(const char (&text)[N]) { return QByteArray(text, qsizetype(N - 1)); }
 
     int connectRaw() const
     {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
+        sockaddr_un address {};
         address.sun_family = AF_UNIX;
         const QByteArray path = QFile::encodeName(socketPath());
         std::memcpy(address.sun_path, path.constData(), size_t(path.size()));

@@ -38,8 +38,7 @@ QByteArray linkText(const QString &link)
 // Every entry of a folder, hidden ones included: a leftover temporary file shows up here.
 QStringList entriesOf(const QString &folder)
 {
-    return QDir(folder).entryList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 mode_t modeOf(const QString &path)
@@ -49,7 +48,6 @@ mode_t modeOf(const QString &path)
         return 0;
     return st.st_mode & 07777;
 }
-
 
 // A process id that no process has any more: a child that ended and was waited for.
 pid_t endedProcess()
@@ -92,8 +90,7 @@ QString temporaryName(const QString &target, qint64 pid, const QString &tag = QS
 }
 
 // The editor text of the Windows-1252 bytes 0x80-0x9F, written out as characters.
-const QString windows1252Controls =
-        QString::fromUtf8("€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F\u0090‘’“”•–—˜™š›œ\u009DžŸ");
+const QString windows1252Controls = QString::fromUtf8("€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F\u0090‘’“”•–—˜™š›œ\u009DžŸ");
 
 enum class Fault {
     MissingFolder,
@@ -414,9 +411,7 @@ void TestTextFile::symlinkTargetReplaced()
     const QString real = path(realFile);
     QVERIFY(putBytes(real, "old"));
     const QString link = path(QStringLiteral("link.html"));
-    QCOMPARE(::symlink(QFile::encodeName(linkTarget).constData(),
-                       QFile::encodeName(link).constData()),
-             0);
+    QCOMPARE(::symlink(QFile::encodeName(linkTarget).constData(), QFile::encodeName(link).constData()), 0);
     QString opened = link;
     if (chained) {
         opened = path(QStringLiteral("outer.html"));
@@ -486,8 +481,7 @@ void TestTextFile::failedSaveKeepsOriginal()
             const QStringList entries = entriesOf(folder);
             for (const QString &entry : entries) {
                 if (entry != QLatin1String("index.html"))
-                    sawCompleteTemporary =
-                            bytesOf(folder + QLatin1Char('/') + entry) == replacement;
+                    sawCompleteTemporary = bytesOf(folder + QLatin1Char('/') + entry) == replacement;
             }
             originalUntouchedBeforeRename = bytesOf(document) == original;
             return false;
@@ -519,10 +513,8 @@ void TestTextFile::failedRenameRemovesTemporary()
     const QString document = path(QStringLiteral("index.html"));
     QVERIFY(putBytes(document, "old"));
     QString error;
-    const bool saved = writeFileAtomically(document, "new", &error, [&] {
-        return QFile::remove(document)
-                && QDir(m_dir->path()).mkpath(QStringLiteral("index.html/x"));
-    });
+    const bool saved = writeFileAtomically(document, "new", &error,
+        [&] { return QFile::remove(document) && QDir(m_dir->path()).mkpath(QStringLiteral("index.html/x")); });
     QVERIFY(!saved);
     QVERIFY(!error.isEmpty());
     QVERIFY(QFileInfo(document).isDir());
@@ -549,16 +541,18 @@ void TestTextFile::temporaryNameTellsTargetAndProcess()
     QVERIFY(putBytes(document, "old"));
     QStringList during;
     QString error;
-    QVERIFY2(writeFileAtomically(document, "new", &error, [&] {
-        during = entriesOf(m_dir->path());
-        return true;
-    }), qPrintable(error));
+    QVERIFY2(writeFileAtomically(document, "new", &error,
+                 [&] {
+                     during = entriesOf(m_dir->path());
+                     return true;
+                 }),
+        qPrintable(error));
     during.removeOne(target);
     QCOMPARE(during.size(), 1);
     const QString own = prefix + QString::number(::getpid()) + QLatin1Char('-');
     QVERIFY2(during.first().startsWith(own), qPrintable(during.first()));
     QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{8}$")).match(during.first().mid(own.size())).hasMatch(),
-            qPrintable(during.first()));
+        qPrintable(during.first()));
     QVERIFY(QFile::encodeName(during.first()).size() <= 255);
     QCOMPARE(bytesOf(document), QByteArray("new"));
     QCOMPARE(entriesOf(m_dir->path()), QStringList { target });
@@ -584,8 +578,8 @@ void TestTextFile::staleTemporariesRemoved()
 
     const QString stale = temporaryName(stem, ended);
     const QStringList kept = {
-        temporaryName(stem, running.pid()),               // a save going on in another process
-        temporaryName(stem, ::getpid(), "12345678"),      // one of this process's own
+        temporaryName(stem, running.pid()), // a save going on in another process
+        temporaryName(stem, ::getpid(), "12345678"), // one of this process's own
         temporaryName(QStringLiteral("other.html"), ended), // another file's
         temporaryName(stem, ended) + QStringLiteral(".bak"),
         temporaryName(stem, ended, QStringLiteral("0BADF00D")),

@@ -6,12 +6,12 @@
 
 namespace kestrava::test {
 namespace {
-constexpr const char *kVariables[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"};
+constexpr const char *kVariables[] = { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME" };
 }
 
 TestHome::TestHome()
 {
-    const QString folders[] = {configHome(), dataHome(), runtimeDir(), m_dir.path() + QStringLiteral("/cache")};
+    const QString folders[] = { configHome(), dataHome(), runtimeDir(), m_dir.path() + QStringLiteral("/cache") };
     for (int i = 0; i < 4; ++i) {
         m_saved[i] = qgetenv(kVariables[i]);
         QDir().mkpath(folders[i]);

@@ -13,7 +13,7 @@
 namespace kestrava::test {
 
 Workbench::Workbench(const QString &argument, int slotLimit, Pages pages)
-    : context{SettingsKey(paths::settingsFile()), prompts, paths::dataDir()}, m_slotLimit(slotLimit), m_pages(pages)
+    : context { SettingsKey(paths::settingsFile()), prompts, paths::dataDir() }, m_slotLimit(slotLimit), m_pages(pages)
 {
     start(argument);
 }

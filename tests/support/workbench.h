@@ -3,9 +3,9 @@
 // window test needs to drive Kestrava through its objectNames. A dialog is made on first use, so a
 // test reaches it through the accessor of the collaborator that shows it (searchDialog(), ...).
 
+#include "frame/app_context.h"
 #include "platform/scripted_prompts.h"
 #include "test_home.h"
-#include "frame/app_context.h"
 #include "workspace/main_window.h"
 
 #include <memory>
@@ -30,11 +30,7 @@ public:
     // Replaces the window with a new one over the same home, as a restart would.
     void restart(const QString &argument = {});
 
-    template <typename T>
-    T *find(const QString &name) const
-    {
-        return window->findChild<T *>(name);
-    }
+    template <typename T> T *find(const QString &name) const { return window->findChild<T *>(name); }
     // Writes a file of `bytes` into the private home and returns its path.
     QString file(const QString &name, const QByteArray &bytes) const;
     // Gives the active editor `text` (LF, no undo history) with `selected` selected, or the caret at

@@ -14,17 +14,17 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QWindow>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QMenu>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace kestrava;
 
@@ -64,7 +64,7 @@ private slots:
     void startsWithOneUntitledPage()
     {
         DocumentSlots &documents = m_bench->window->documents();
-        QCOMPARE(documents.openSlots(), QList<int>{1});
+        QCOMPARE(documents.openSlots(), QList<int> { 1 });
         QCOMPARE(documents.path(1), QString("Sans Titre.htm"));
         QCOMPARE(m_bench->window->p->tabText(0), QString("Sans Titre.htm"));
         QCOMPARE(m_bench->window->windowTitle(), QString("Kestrava - Sans Titre.htm"));
@@ -155,7 +155,7 @@ private slots:
         TForm1 &window = *m_bench->window;
         m_bench->type("x");
         const QString target = m_bench->home.path() + "/page.htm";
-        m_bench->prompts.answerFiles({target});
+        m_bench->prompts.answerFiles({ target });
         trigger(*m_bench, "Enregistrer1");
         QCOMPARE(window.p->tabText(0), QString("page.htm"));
         QCOMPARE(window.windowTitle(), QString("Kestrava - page.htm"));
@@ -168,7 +168,7 @@ private slots:
     {
         DocumentSlots &documents = m_bench->window->documents();
         trigger(*m_bench, "Fermer1");
-        QCOMPARE(documents.openSlots(), QList<int>{2});
+        QCOMPARE(documents.openSlots(), QList<int> { 2 });
         QCOMPARE(documents.path(2), QString("Sans Titre.htm"));
         QCOMPARE(m_bench->window->p->count(), 1);
     }
@@ -196,11 +196,11 @@ private slots:
         m_bench->prompts.answer(Button(answer));
         const QString target = m_bench->home.path() + "/saved.htm";
         if (Button(answer) == Button::Yes)
-            m_bench->prompts.answerFiles(saveAccepted ? QStringList{target} : QStringList{});
+            m_bench->prompts.answerFiles(saveAccepted ? QStringList { target } : QStringList {});
         trigger(*m_bench, "FermerW");
         QCOMPARE(m_bench->prompts.asked().first().title, QString("Fichier modifié"));
         QCOMPARE(m_bench->prompts.asked().first().text,
-                 QString("Le fichier Sans Titre.htm a été modifié, souhaitez vous l'enregistrer avant de le fermer ?"));
+            QString("Le fichier Sans Titre.htm a été modifié, souhaitez vous l'enregistrer avant de le fermer ?"));
         QCOMPARE(documents.isOpen(2), stillOpen);
         QCOMPARE(QFile::exists(target), saveAccepted);
         QCOMPARE(documents.activeSlot(), stillOpen ? 2 : 1);
@@ -209,22 +209,22 @@ private slots:
     void closeAllStopsAtAnnuler()
     {
         DocumentSlots &documents = m_bench->window->documents();
-        trigger(*m_bench, "Fermer1");  // leaves slot 2
+        trigger(*m_bench, "Fermer1"); // leaves slot 2
         for (int i = 0; i < 4; ++i)
             m_bench->window->files().newHtmlPage();
         for (int slot : documents.openSlots()) {
             documents.activate(slot);
             m_bench->type("x");
         }
-        QCOMPARE(documents.openSlots(), (QList<int>{2, 3, 4, 5, 6}));
+        QCOMPARE(documents.openSlots(), (QList<int> { 2, 3, 4, 5, 6 }));
         m_bench->prompts.answer(Button::No);
         m_bench->prompts.answer(Button::No);
         m_bench->prompts.answer(Button::Cancel);
         trigger(*m_bench, "Toutfermer1");
-        QCOMPARE(documents.openSlots(), (QList<int>{4, 5, 6}));
+        QCOMPARE(documents.openSlots(), (QList<int> { 4, 5, 6 }));
         QCOMPARE(m_bench->prompts.asked().size(), 3);
         QCOMPARE(m_bench->prompts.asked().at(2).text,
-                 QString("Le fichier Sans Titre.htm* a été modifié, souhaitez vous l'enregistrer avant de le fermer ?"));
+            QString("Le fichier Sans Titre.htm* a été modifié, souhaitez vous l'enregistrer avant de le fermer ?"));
     }
 
     void closeAllKeepsDocumentsThatCouldNotBeSaved()
@@ -233,9 +233,9 @@ private slots:
         m_bench->window->files().newHtmlPage();
         m_bench->type("x");
         m_bench->prompts.answer(Button::Yes);
-        m_bench->prompts.answerFiles({});  // save dialog cancelled
+        m_bench->prompts.answerFiles({}); // save dialog cancelled
         trigger(*m_bench, "Toutfermer1");
-        QCOMPARE(documents.openSlots(), QList<int>{2});
+        QCOMPARE(documents.openSlots(), QList<int> { 2 });
     }
 
     void reopenedDocumentGetsANewNumber()
@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(m_bench->window->files().openFile(file), 2);
         trigger(*m_bench, "Fermer1");
         QCOMPARE(m_bench->window->files().openFile(file), 3);
-        QCOMPARE(documents.openSlots(), (QList<int>{1, 3}));
+        QCOMPARE(documents.openSlots(), (QList<int> { 1, 3 }));
         QCOMPARE(documents.editor(3)->text(), QString("<p>a</p>"));
     }
 
@@ -279,7 +279,7 @@ private slots:
 
         list->liste->setCurrentRow(1);
         QTest::keyClick(list->liste, Qt::Key_Delete);
-        QCOMPARE(window.documents().openSlots(), QList<int>{1});
+        QCOMPARE(window.documents().openSlots(), QList<int> { 1 });
         QCOMPARE(list->liste->count(), 1);
         QCOMPARE(list->nombre->text(), QString("1 document ouvert"));
 
@@ -323,7 +323,7 @@ private slots:
     {
         TForm1 &window = *m_bench->window;
         const QString file = m_bench->file("R&D.html", "<p>r</p>");
-        m_bench->prompts.answerFiles({file});
+        m_bench->prompts.answerFiles({ file });
         trigger(*m_bench, "Ouvrir1");
         QCOMPARE(window.documents().activeSlot(), 2);
         QTabBar *tabs = window.p->tabBar();
@@ -336,14 +336,14 @@ private slots:
         TForm33 *list = window.documentList();
         QCOMPARE(list->liste->item(1)->text(), QString("R&D.html*"));
 
-        for (const char *menu : {"Fichiersrecents1", "rec"}) {
+        for (const char *menu : { "Fichiersrecents1", "rec" }) {
             QMenu *recent = window.findChild<QMenu *>(menu);
             QVERIFY(recent);
             QAction *first = recent->actions().first();
             // The menu draws its items with their keyboard letters: as wide as the plain text.
             const QFontMetrics metrics(recent->font());
             QCOMPARE(metrics.size(Qt::TextShowMnemonic, first->text()).width(),
-                     metrics.size(Qt::TextSingleLine, "  1   " + file).width());
+                metrics.size(Qt::TextSingleLine, "  1   " + file).width());
             QCOMPARE(QKeySequence::mnemonic(first->text()), QKeySequence(Qt::ALT | Qt::Key_1));
         }
     }
@@ -360,8 +360,8 @@ private slots:
             QCOMPARE(files.newHtmlPage(), 0);
             QCOMPARE(m_bench->prompts.asked().last().title, QString("Mémoire insuffisante"));
             QCOMPARE(m_bench->prompts.asked().last().text,
-                     QString("Memoire insuffisante, pour ouvrir un nouveau fichier\n"
-                             "Conseil : Enregistrez votre travail et redemarrer Kestrava"));
+                QString("Memoire insuffisante, pour ouvrir un nouveau fichier\n"
+                        "Conseil : Enregistrez votre travail et redemarrer Kestrava"));
         }
         QCOMPARE(m_bench->window->documents().slotCount(), 3);
     }
@@ -375,7 +375,7 @@ private slots:
         QVERIFY(!window.close());
         QVERIFY(window.isVisible());
         QCOMPARE(m_bench->prompts.asked().last().text,
-                 QString("Vous avez des fichiers modifiés, souhaitez vous enregistrer les modifications ?"));
+            QString("Vous avez des fichiers modifiés, souhaitez vous enregistrer les modifications ?"));
         QCOMPARE(m_bench->context.settings.readInteger("largeur"), std::optional<int>(700));
         // The status panels still follow the editor.
         m_bench->type("y");
@@ -394,7 +394,7 @@ private slots:
         QVERIFY(!window.close());
         QVERIFY(window.documents().isModified(1));
         m_bench->prompts.answer(Button::Yes);
-        m_bench->prompts.answerFiles({m_bench->home.path() + "/kept.htm"});
+        m_bench->prompts.answerFiles({ m_bench->home.path() + "/kept.htm" });
         QVERIFY(window.close());
         QVERIFY(QFile::exists(m_bench->home.path() + "/kept.htm"));
     }

@@ -1,10 +1,10 @@
 // Opening and saving documents: the dialogs, the recent-files list, dropped files, conversion and
 // insertion, the encoding kept on save, and files changed by another program.
 
+#include "frame/command_set.h"
 #include "platform/editor.h"
 #include "platform/text_file.h"
 #include "workbench.h"
-#include "frame/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/file_commands.h"
 #include "workspace/file_types.h"
@@ -19,11 +19,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMimeData>
 #include <QRegularExpression>
-#include <QUrl>
-#include <QMenu>
 #include <QTest>
+#include <QUrl>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -59,14 +59,16 @@ QByteArray contents(const QString &path)
 
 struct timespec modifiedAt(const QString &path)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     ::stat(QFile::encodeName(path).constData(), &st);
     return st.st_mtim;
 }
 
 bool setModified(const QString &path, struct timespec modified)
 {
-    const struct timespec times[2] = {modified, modified};
+    const struct timespec times[2] = { modified, modified };
     return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
 }
 
@@ -77,9 +79,7 @@ enum class Change { CopyKeepingTimes, RewriteInTheSameMillisecond };
 
 Q_DECLARE_METATYPE(Change)
 
-namespace {
-
-} // namespace
+namespace { } // namespace
 
 class FileCommandsTest : public QObject
 {
@@ -104,9 +104,9 @@ private slots:
         const QString a = file("a.htm", "a"), b = file("b.php", "b"), c = file("c.css", "c");
         QCOMPARE(m_files->openFile(b), 2);
         m_documents->activate(1);
-        m_bench->prompts.answerFiles({a, b, c});
+        m_bench->prompts.answerFiles({ a, b, c });
         m_bench->window->action("Ouvrir1")->trigger();
-        QCOMPARE(m_documents->openSlots(), (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(m_documents->openSlots(), (QList<int> { 1, 2, 3, 4 }));
         QCOMPARE(m_documents->path(3), a);
         QCOMPARE(m_documents->path(4), c);
         QCOMPARE(m_documents->activeSlot(), 4);
@@ -130,14 +130,15 @@ private slots:
         QTest::addColumn<QStringList>("stored");
         QTest::addColumn<QString>("added");
         QTest::addColumn<QStringList>("expected");
-        const QStringList ten = {"/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8", "/9", "/10"};
-        QTest::newRow("empty") << QStringList() << "/a" << QStringList{"/a"};
+        const QStringList ten = { "/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8", "/9", "/10" };
+        QTest::newRow("empty") << QStringList() << "/a" << QStringList { "/a" };
         QTest::newRow("already fourth stays fourth") << ten << "/4" << ten;
         QTest::newRow("new pushes the tenth out")
-            << ten << "/new" << QStringList{"/new", "/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8", "/9"};
-        QTest::newRow("case matters") << QStringList{"/A.htm"} << "/a.htm" << QStringList{"/a.htm", "/A.htm"};
+            << ten << "/new" << QStringList { "/new", "/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8", "/9" };
+        QTest::newRow("case matters") << QStringList { "/A.htm" } << "/a.htm" << QStringList { "/a.htm", "/A.htm" };
         // A free place moves down with the others, so no path is ever listed twice.
-        QTest::newRow("gap moves down") << QStringList{"/1", "", "/3"} << "/n" << QStringList{"/n", "/1", "", "/3"};
+        QTest::newRow("gap moves down") << QStringList { "/1", "", "/3" } << "/n"
+                                        << QStringList { "/n", "/1", "", "/3" };
     }
 
     void recentList()
@@ -163,7 +164,7 @@ private slots:
         QVERIFY(!submenu->menuAction()->isVisible());
         QVERIFY(!window.action("Fichiersrecents")->isEnabled());
         const QString a = file("a.htm", "a"), b = file("b.htm", "b");
-        m_bench->prompts.answerFiles({a, b});
+        m_bench->prompts.answerFiles({ a, b });
         window.action("Ouvrir1")->trigger();
         QVERIFY(submenu->menuAction()->isVisible());
         QVERIFY(window.action("Fichiersrecents")->isEnabled());
@@ -198,14 +199,21 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("php") << "Php" << 1 << "page" << "page.php";
-        QTest::newRow("php3 keeps a typed extension") << "Php3" << 1 << "page.inc" << "page.inc";
-        QTest::newRow("wml documents") << "Wap" << 17 << "deck" << "deck.wml";
-        QTest::newRow("text") << "Txt" << 18 << "notes" << "notes.txt";
-        QTest::newRow("javascript") << "Script" << 10 << "app" << "app.js";
-        QTest::newRow("unknown word") << "Cfml5" << 0 << "x" << "x.htm";
+        QTest::newRow("php") << "Php" << 1 << "page"
+                             << "page.php";
+        QTest::newRow("php3 keeps a typed extension") << "Php3" << 1 << "page.inc"
+                                                      << "page.inc";
+        QTest::newRow("wml documents") << "Wap" << 17 << "deck"
+                                       << "deck.wml";
+        QTest::newRow("text") << "Txt" << 18 << "notes"
+                              << "notes.txt";
+        QTest::newRow("javascript") << "Script" << 10 << "app"
+                                    << "app.js";
+        QTest::newRow("unknown word") << "Cfml5" << 0 << "x"
+                                      << "x.htm";
         // Python, Ini and Tcl types keep the default extension of the type chosen before.
-        QTest::newRow("python keeps the previous") << "Python" << 0 << "y" << "y.htm";
+        QTest::newRow("python keeps the previous") << "Python" << 0 << "y"
+                                                   << "y.htm";
     }
 
     void saveDialogFollowsTheMode()
@@ -216,7 +224,7 @@ private slots:
         QFETCH(QString, saved);
         m_files->setModeProvider([mode] { return mode; });
         m_bench->type("x");
-        m_bench->prompts.answerFiles({m_bench->home.path() + "/" + typed});
+        m_bench->prompts.answerFiles({ m_bench->home.path() + "/" + typed });
         QVERIFY(m_files->save(1));
         const FileRequest asked = m_bench->prompts.asked().last().file;
         QCOMPARE(asked.filters.size(), 22);
@@ -230,13 +238,13 @@ private slots:
     {
         m_files->setModeProvider([] { return QStringLiteral("Php"); });
         m_bench->type("x");
-        m_bench->prompts.answerFiles({m_bench->home.path() + "/notes"}, 18);  // "Fichier texte (*.txt)"
+        m_bench->prompts.answerFiles({ m_bench->home.path() + "/notes" }, 18); // "Fichier texte (*.txt)"
         QVERIFY(m_files->saveAs(1));
         QCOMPARE(m_documents->path(1), m_bench->home.path() + "/notes.txt");
         // A Python document opens the dialog on the HTML type ("htm"); choosing "Fichier Python (*.py)"
         // keeps that extension.
         m_files->setModeProvider([] { return QStringLiteral("Python"); });
-        m_bench->prompts.answerFiles({m_bench->home.path() + "/other"}, 19);
+        m_bench->prompts.answerFiles({ m_bench->home.path() + "/other" }, 19);
         QVERIFY(m_files->saveAs(1));
         QCOMPARE(m_documents->path(1), m_bench->home.path() + "/other.htm");
     }
@@ -248,7 +256,7 @@ private slots:
         m_bench->type("A");
         m_documents->activate(1);
         m_bench->type("untitled");
-        m_bench->prompts.answerFiles({});  // the untitled document's dialog is cancelled
+        m_bench->prompts.answerFiles({}); // the untitled document's dialog is cancelled
         m_bench->window->action("Toutenregistrer1")->trigger();
         QVERIFY(m_documents->isModified(1));
         QVERIFY(!m_documents->isModified(2));
@@ -258,13 +266,13 @@ private slots:
     void convertingATextFile()
     {
         const QString text = file("notes.txt", "a\r\nb\r\n");
-        m_bench->prompts.answerFiles({text});
+        m_bench->prompts.answerFiles({ text });
         m_bench->window->action("Convertirunfichiertexte1")->trigger();
-        QCOMPARE(m_bench->prompts.asked().last().file.filters, QStringList{"Fichier texte (*.txt)"});
+        QCOMPARE(m_bench->prompts.asked().last().file.filters, QStringList { "Fichier texte (*.txt)" });
         const int slot = m_documents->activeSlot();
         QCOMPARE(m_documents->path(slot), QString("Sans Titre.htm"));
         QCOMPARE(m_documents->editor(slot)->text(),
-                 QString("<html>\n<head>\n      <title></title>\n</head>\n\n<body>\n\na<br>\nb<br>\n\n</body>\n\n</html>"));
+            QString("<html>\n<head>\n      <title></title>\n</head>\n\n<body>\n\na<br>\nb<br>\n\n</body>\n\n</html>"));
         QVERIFY(!m_documents->isModified(slot));
     }
 
@@ -274,7 +282,7 @@ private slots:
         QCOMPARE(m_files->openFile(file("crlf.htm", "one\r\ntwo\r\n")), 2);
         Editor *editor = m_documents->editor(2);
         editor->setSelection(0, 0, 0, 3);
-        m_bench->prompts.answerFiles({part});
+        m_bench->prompts.answerFiles({ part });
         m_bench->window->action("Insererunfichier1")->trigger();
         QCOMPARE(editor->rawBytes(), QByteArray("one<b>\r\n</b>\r\ntwo\r\n"));
         editor->undo();
@@ -286,11 +294,11 @@ private slots:
         const QString a = file("a.htm", "a");
         QCOMPARE(m_files->openFile(a), 2);
         m_bench->prompts.answer(Button::Ok);
-        m_files->openDropped({a, m_bench->home.path() + "/missing.htm"});
-        QCOMPARE(m_documents->openSlots(), (QList<int>{1, 2, 3}));
+        m_files->openDropped({ a, m_bench->home.path() + "/missing.htm" });
+        QCOMPARE(m_documents->openSlots(), (QList<int> { 1, 2, 3 }));
         QCOMPARE(m_documents->path(3), a);
         QCOMPARE(m_bench->prompts.asked().last().text,
-                 "Impossible d'afficher le contenu du fichier " + m_bench->home.path() + "/missing.htm");
+            "Impossible d'afficher le contenu du fichier " + m_bench->home.path() + "/missing.htm");
     }
 
     // Files dropped on a document's text open like files dropped elsewhere on the window, and the
@@ -309,19 +317,19 @@ private slots:
         m_bench->setDocument("text");
         Editor *target = m_documents->activeEditor();
         auto *data = new QMimeData;
-        data->setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)});
+        data->setUrls({ QUrl::fromLocalFile(a), QUrl::fromLocalFile(b) });
         if (withText)
             data->setText(a + "\n" + b);
         QVERIFY(dragAndDrop(target->viewport(), data));
         delete data;
-        QTRY_COMPARE(m_documents->openSlots(), (QList<int>{1, 2, 3}));
+        QTRY_COMPARE(m_documents->openSlots(), (QList<int> { 1, 2, 3 }));
         QCOMPARE(m_documents->path(2), a);
         QCOMPARE(m_documents->path(3), b);
         QCOMPARE(m_documents->activeSlot(), 3);
         QCOMPARE(m_documents->editor(3)->text(), QString("p {}"));
         QCOMPARE(m_bench->window->sb->text(StatusPanels::Mode), QString("Css"));
         QCOMPARE(target->text(), QString("text"));
-        QCOMPARE(RecentFiles(m_bench->context.settings).entries().mid(0, 2), (QStringList{b, a}));
+        QCOMPARE(RecentFiles(m_bench->context.settings).entries().mid(0, 2), (QStringList { b, a }));
     }
 
     // Text dragged from another document (or a web address from a browser) still goes into the text.
@@ -339,11 +347,11 @@ private slots:
         Editor *target = m_documents->activeEditor();
         auto *data = new QMimeData;
         if (withAddress)
-            data->setUrls({QUrl("https://example.org/page.html")});
+            data->setUrls({ QUrl("https://example.org/page.html") });
         data->setText("<b>gras</b>");
         QVERIFY(dragAndDrop(target->viewport(), data));
         delete data;
-        QCOMPARE(m_documents->openSlots(), QList<int>{1});
+        QCOMPARE(m_documents->openSlots(), QList<int> { 1 });
         QCOMPARE(target->text(), QString("<b>gras</b>"));
     }
 
@@ -356,14 +364,22 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("matches");
         const QStringList open = file_types::openFilters(), save = file_types::saveFilters();
-        QTest::newRow("open html") << open << 0 << "Fichiers html (.htm, *.html)" << "a.vtml";
-        QTest::newRow("open cgi") << open << 2 << "Fichiers cgi (*.cgi)" << "a.cgi";
-        QTest::newRow("open php") << open << 1 << "Fichiers php (*.php, *.php?)" << "a.inc";
-        QTest::newRow("open tcl") << open << 20 << "Fichier Tcl (*.tcl)" << "a.tcl";
-        QTest::newRow("open supported") << open << 21 << "Tous les fichiers supportés" << "a.py";
-        QTest::newRow("open all") << open << 22 << "Tous" << "Makefile";
-        QTest::newRow("save C") << save << 7 << "Fichiers C/C++ (*.c;*.cpp)" << "a.hpp";
-        QTest::newRow("save text") << save << 18 << "Fichier texte (*.txt)" << "a.txt";
+        QTest::newRow("open html") << open << 0 << "Fichiers html (.htm, *.html)"
+                                   << "a.vtml";
+        QTest::newRow("open cgi") << open << 2 << "Fichiers cgi (*.cgi)"
+                                  << "a.cgi";
+        QTest::newRow("open php") << open << 1 << "Fichiers php (*.php, *.php?)"
+                                  << "a.inc";
+        QTest::newRow("open tcl") << open << 20 << "Fichier Tcl (*.tcl)"
+                                  << "a.tcl";
+        QTest::newRow("open supported") << open << 21 << "Tous les fichiers supportés"
+                                        << "a.py";
+        QTest::newRow("open all") << open << 22 << "Tous"
+                                  << "Makefile";
+        QTest::newRow("save C") << save << 7 << "Fichiers C/C++ (*.c;*.cpp)"
+                                << "a.hpp";
+        QTest::newRow("save text") << save << 18 << "Fichier texte (*.txt)"
+                                   << "a.txt";
     }
 
     void typeListsReadAsTheirCaptions()
@@ -396,7 +412,7 @@ private slots:
     {
         m_bench->prompts.answer(Button::Ok);
         QCOMPARE(m_files->openFile(m_bench->home.path()), 0);
-        QCOMPARE(m_documents->openSlots(), QList<int>{1});
+        QCOMPARE(m_documents->openSlots(), QList<int> { 1 });
         QVERIFY(m_bench->prompts.asked().last().text.startsWith("Impossible d'ouvrir le fichier"));
     }
 
@@ -407,12 +423,16 @@ private slots:
         QCOMPARE(m_bench->window->sb->text(StatusPanels::Format), QString("Windows-1252 · CRLF"));
         m_documents->editor(2)->insert(QString::fromUtf8("été"));
         QVERIFY(m_files->save(2));
-        QCOMPARE(contents(latin), QByteArray("\xe9t\xe9" "caf\xe9\r\n"));
+        QCOMPARE(contents(latin),
+            QByteArray("\xe9t\xe9"
+                       "caf\xe9\r\n"));
         // A character Windows-1252 cannot hold is never dropped: Kestrava offers UTF-8.
         m_documents->editor(2)->insert(QString::fromUtf8("→"));
         m_bench->prompts.answer(Button::Yes);
         QVERIFY(m_files->save(2));
-        QCOMPARE(contents(latin), QByteArray("→\xc3\xa9t\xc3\xa9" "caf\xc3\xa9\r\n"));
+        QCOMPARE(contents(latin),
+            QByteArray("→\xc3\xa9t\xc3\xa9"
+                       "caf\xc3\xa9\r\n"));
         QCOMPARE(m_bench->window->sb->text(StatusPanels::Format), QString("UTF-8 · CRLF"));
     }
 
@@ -441,9 +461,10 @@ private slots:
         QTest::addColumn<Change>("change");
         QTest::addColumn<bool>("afterOwnSave");
         QTest::addColumn<int>("answer");
-        for (const bool afterOwnSave : {false, true}) {
+        for (const bool afterOwnSave : { false, true }) {
             const char *when = afterOwnSave ? ", after a save" : "";
-            QTest::addRow("copy keeping the times%s, kept", when) << Change::CopyKeepingTimes << afterOwnSave << int(Button::No);
+            QTest::addRow("copy keeping the times%s, kept", when)
+                << Change::CopyKeepingTimes << afterOwnSave << int(Button::No);
             QTest::addRow("copy keeping the times%s, replaced", when)
                 << Change::CopyKeepingTimes << afterOwnSave << int(Button::Yes);
             QTest::addRow("rewrite in the same millisecond%s, kept", when)
@@ -458,7 +479,7 @@ private slots:
         QFETCH(int, answer);
         const QString page = file("page.htm", "old1");
         // A time well inside its millisecond, so that a rewrite can keep the millisecond.
-        QVERIFY(setModified(page, {1700000000, 123000100}));
+        QVERIFY(setModified(page, { 1700000000, 123000100 }));
         QCOMPARE(m_files->openFile(page), 2);
         if (afterOwnSave) {
             m_bench->type("x");
@@ -481,7 +502,7 @@ private slots:
             QCOMPARE(same.write(theirs), theirs.size());
             same.close();
             const long step = reference.tv_nsec % 1000000 < 500000 ? 100 : -100;
-            QVERIFY(setModified(page, {reference.tv_sec, reference.tv_nsec + step}));
+            QVERIFY(setModified(page, { reference.tv_sec, reference.tv_nsec + step }));
         }
         // Size and time, to the millisecond, are as they were.
         QCOMPARE(QFileInfo(page).size(), qint64(ours.size()));
@@ -502,7 +523,7 @@ private slots:
         const QString page = file("page.htm", "a");
         QCOMPARE(m_files->openFile(page), 2);
         // Each save puts a new file in place of the old one; none of them is another program's.
-        for (const char *typed : {"b", "c", "d"}) {
+        for (const char *typed : { "b", "c", "d" }) {
             m_bench->type(typed);
             QVERIFY(m_files->save(2));
             m_files->checkDiskChange(2);

@@ -56,7 +56,7 @@ private slots:
     {
         TForm1 &window = *m_bench->window;
         m_bench->type("x");
-        m_bench->prompts.answerFiles({m_bench->home.path() + "/style.css"});
+        m_bench->prompts.answerFiles({ m_bench->home.path() + "/style.css" });
         window.action("Enregistrersous1")->trigger();
         QCOMPARE(window.sb->text(StatusPanels::Mode), QString("Css"));
         QCOMPARE(lexerName(), QString("Hcss"));

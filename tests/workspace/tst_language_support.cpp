@@ -26,7 +26,7 @@ struct Fixture
         editor.setFocus();
         support.loadHtmlList();
         support.setPhpFunctionSource([] {
-            return QList<CompletionEntry>{ { QStringLiteral("strlen (string s)"), QStringLiteral("strlen()") },
+            return QList<CompletionEntry> { { QStringLiteral("strlen (string s)"), QStringLiteral("strlen()") },
                 { QStringLiteral("abs (number n)"), QStringLiteral("abs()") } };
         });
     }

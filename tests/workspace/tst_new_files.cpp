@@ -1,9 +1,9 @@
 // New documents through the main window: the menu of kinds, "Autres...", the "Nouveau fichier" window with
 // its template editor, and "Enregistrer comme modèle".
 
+#include "frame/command_set.h"
 #include "platform/editor.h"
 #include "workbench.h"
-#include "frame/command_set.h"
 #include "workspace/document_slots.h"
 #include "workspace/new_document_commands.h"
 #include "workspace/new_file_dialog.h"
@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QIcon>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -21,9 +22,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QIcon>
 #include <QTest>
-#include <QToolButton>
 #include <QToolButton>
 
 #include "file_fixtures.h"
@@ -91,18 +90,20 @@ private slots:
         for (QAction *item : kinds->actions())
             captions << item->text();
         // No "Assistant" until Kestrava has its creation wizard.
-        QCOMPARE(captions, QStringList({"   Asp", "   Cfml", "   Css", "   Standard", "   Java", "   Javascript",
-                                        "   Jsp", "   Perl        ", "   Php", "   Sql", "   Txt", "   Vbs          ",
-                                        "   Wml", "   Xhtml", "   Xml", "Autres..."}));
+        QCOMPARE(captions,
+            QStringList(
+                { "   Asp", "   Cfml", "   Css", "   Standard", "   Java", "   Javascript", "   Jsp", "   Perl        ",
+                    "   Php", "   Sql", "   Txt", "   Vbs          ", "   Wml", "   Xhtml", "   Xml", "Autres..." }));
         QCOMPARE(kinds->actions().last()->objectName(), QString("Autres1"));
 
-        for (const char *name : {"Enregistrercommemodle1", "Enregistrercommemodle2"}) {
+        for (const char *name : { "Enregistrercommemodle1", "Enregistrercommemodle2" }) {
             QStringList items;
             for (QAction *item : m_bench->window->commands().menu(name)->actions())
                 items << item->objectName() + "=" + item->text();
-            QCOMPARE(items, QStringList({"mAsp1=Asp", "mCfml5=Cfml", "mCss2=Css", "mHtml2=Html", "mJava1=Java",
-                                         "mJavascript3=Javascript", "mJsp3=Jsp", "mPerl1=Perl", "mPhp1=Php",
-                                         "mSql1=Sql", "mVbs2=Vbs", "mWml1=Wml", "mXhtml1=Xhtml", "mXml1=Xml"}));
+            QCOMPARE(items,
+                QStringList({ "mAsp1=Asp", "mCfml5=Cfml", "mCss2=Css", "mHtml2=Html", "mJava1=Java",
+                    "mJavascript3=Javascript", "mJsp3=Jsp", "mPerl1=Perl", "mPhp1=Php", "mSql1=Sql", "mVbs2=Vbs",
+                    "mWml1=Wml", "mXhtml1=Xhtml", "mXml1=Xml" }));
         }
     }
 
@@ -122,11 +123,14 @@ private slots:
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QByteArray>("saved");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("empty PHP template") << "Php31" << "php.kvm" << QByteArray() << "";
-        QTest::newRow("Javascript uses script") << "JSnouveau" << "script.kvm" << QByteArray("// mine") << "// mine";
-        QTest::newRow("toolbar HTML page") << "SpeedButton1" << "html.kvm" << QByteArray("<p>\xc3\xa9</p>")
-                                           << "<p>é</p>";
-        QTest::newRow("Txt never has one") << "Txt11" << "txt.kvm" << QByteArray("not used") << "";
+        QTest::newRow("empty PHP template") << "Php31"
+                                            << "php.kvm" << QByteArray() << "";
+        QTest::newRow("Javascript uses script") << "JSnouveau"
+                                                << "script.kvm" << QByteArray("// mine") << "// mine";
+        QTest::newRow("toolbar HTML page") << "SpeedButton1"
+                                           << "html.kvm" << QByteArray("<p>\xc3\xa9</p>") << "<p>é</p>";
+        QTest::newRow("Txt never has one") << "Txt11"
+                                           << "txt.kvm" << QByteArray("not used") << "";
     }
 
     void savedTemplateWins()
@@ -202,8 +206,8 @@ private slots:
             QVERIFY(dialog.isVisible());
             clickKind(dialog, "Sql");
             dialog.combien->setValue(3);
-            connect(&documents(), &DocumentSlots::slotCreated, &dialog,
-                    [&] { panelShown = dialog.attente->isVisible(); });
+            connect(
+                &documents(), &DocumentSlots::slotCreated, &dialog, [&] { panelShown = dialog.attente->isVisible(); });
             dialog.Button2->click();
             QVERIFY(!dialog.isVisible());
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -349,7 +353,7 @@ private slots:
         runNewFileDialog([&](TForm32 &dialog) {
             dialog.page->setCurrentWidget(dialog.Modele);
             dialog.mtype->setCurrentText("Css");
-            m_bench->prompts.answerFiles({source});
+            m_bench->prompts.answerFiles({ source });
             dialog.SpeedButton3->click();
             QCOMPARE(dialog.model->toPlainText(), QString("body { color: #E0E0E0; } /* é */"));
             dialog.Button1->click();
@@ -393,11 +397,18 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("message");
-        QTest::newRow("Asp") << "mAsp1" << "asp.kvm" << "Fichier enregistrer en tant que modéle Asp";
-        QTest::newRow("Vbs") << "mVbs2" << "vbs.kvm" << "Fichier enregistré en tant que modéle vbs";
-        QTest::newRow("Javascript") << "mJavascript3" << "script.kvm"
+        QTest::newRow("Asp") << "mAsp1"
+                             << "asp.kvm"
+                             << "Fichier enregistrer en tant que modéle Asp";
+        QTest::newRow("Vbs") << "mVbs2"
+                             << "vbs.kvm"
+                             << "Fichier enregistré en tant que modéle vbs";
+        QTest::newRow("Javascript") << "mJavascript3"
+                                    << "script.kvm"
                                     << "Fichier enregistré en tant que modéle Javascript";
-        QTest::newRow("Xhtml") << "mXhtml1" << "xhtml.kvm" << "Fichier enregistré en tant que modéle Xhtml";
+        QTest::newRow("Xhtml") << "mXhtml1"
+                               << "xhtml.kvm"
+                               << "Fichier enregistré en tant que modéle Xhtml";
     }
 
     void saveAsTemplate()
@@ -456,7 +467,7 @@ private slots:
         }
         QVERIFY(pictures.contains("Java") && pictures.contains("Javascript"));
         QVERIFY(pictures.value("Java") != pictures.value("Javascript"));
-        for (QToolButton *button : {dialog->SpeedButton1, dialog->SpeedButton2, dialog->SpeedButton3}) {
+        for (QToolButton *button : { dialog->SpeedButton1, dialog->SpeedButton2, dialog->SpeedButton3 }) {
             QVERIFY2(!button->icon().isNull(), qPrintable(button->toolTip()));
             QVERIFY2(!button->icon().pixmap(16, 16).isNull(), qPrintable(button->toolTip()));
             QVERIFY2(button->text().isEmpty(), qPrintable(button->toolTip() + " shows " + button->text()));

@@ -48,8 +48,9 @@ private slots:
         QStringList captions;
         for (const DocumentKind &kind : documentKinds())
             captions << QString::fromUtf8(kind.caption);
-        QCOMPARE(captions, QStringList({"ASP", "Cfml", "Css", "Standard", "Assistant", "Java", "Javascript", "Jsp",
-                                        "Perl", "Php", "Sql", "Txt", "Vbs", "Wml", "Xhtml", "Xml"}));
+        QCOMPARE(captions,
+            QStringList({ "ASP", "Cfml", "Css", "Standard", "Assistant", "Java", "Javascript", "Jsp", "Perl", "Php",
+                "Sql", "Txt", "Vbs", "Wml", "Xhtml", "Xml" }));
         QVERIFY(kindOf("Assistant")->opensWizard());
         QVERIFY(!kindOf("Txt")->opensWizard());
     }
@@ -60,16 +61,38 @@ private slots:
         QTest::addColumn<QString>("documentName");
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Php") << "Php" << "Sans Titre.php" << "php" << "<?\n\n\n?>";
-        QTest::newRow("ASP") << "ASP" << "Sans Titre.asp" << "asp" << "<%\n\n\n%>";
+        QTest::newRow("Php") << "Php"
+                             << "Sans Titre.php"
+                             << "php"
+                             << "<?\n\n\n?>";
+        QTest::newRow("ASP") << "ASP"
+                             << "Sans Titre.asp"
+                             << "asp"
+                             << "<%\n\n\n%>";
         // The HTML page is ".htm", not ".html".
-        QTest::newRow("Standard") << "Standard" << "Sans Titre.htm" << "html"
+        QTest::newRow("Standard") << "Standard"
+                                  << "Sans Titre.htm"
+                                  << "html"
                                   << "<html>\n<head>\n\t<title></title>\n</head>\n\n<body>\n\n\n</body>\n\n</html>";
-        QTest::newRow("Javascript") << "Javascript" << "Sans Titre.js" << "script" << "";
-        QTest::newRow("Txt") << "Txt" << "Sans Titre.txt" << "" << "";
-        QTest::newRow("Sql") << "Sql" << "Sans Titre.sql" << "sql" << "CREATE TABLE Nom (\n\n\n);";
-        QTest::newRow("Xml") << "Xml" << "Sans Titre.xml" << "xml" << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
-        QTest::newRow("Wml") << "Wml" << "Sans Titre.wml" << "wml"
+        QTest::newRow("Javascript") << "Javascript"
+                                    << "Sans Titre.js"
+                                    << "script"
+                                    << "";
+        QTest::newRow("Txt") << "Txt"
+                             << "Sans Titre.txt"
+                             << ""
+                             << "";
+        QTest::newRow("Sql") << "Sql"
+                             << "Sans Titre.sql"
+                             << "sql"
+                             << "CREATE TABLE Nom (\n\n\n);";
+        QTest::newRow("Xml") << "Xml"
+                             << "Sans Titre.xml"
+                             << "xml"
+                             << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+        QTest::newRow("Wml") << "Wml"
+                             << "Sans Titre.wml"
+                             << "wml"
                              << "<?xml version=\"1.0\"?>\n"
                                 "\n"
                                 "<!DOCTYPE wml PUBLIC \"-//WAPFORUM//DTD WML 1.1//EN\" "
@@ -80,7 +103,9 @@ private slots:
                                 "\n"
                                 "  </card>\n"
                                 "</wml>";
-        QTest::newRow("Xhtml") << "Xhtml" << "Sans Titre.xhtml" << "xhtml"
+        QTest::newRow("Xhtml") << "Xhtml"
+                               << "Sans Titre.xhtml"
+                               << "xhtml"
                                << "<!DOCTYPE html PUBLIC \"-//w3c//DTD XHTML1.0 Transitional//EN\" "
                                   "\"DTD/xhml1-transitional.dtd\">\n"
                                   "\n"
@@ -116,9 +141,9 @@ private slots:
         QStringList pairs;
         for (const TemplateKind &kind : templateKinds())
             pairs << QString::fromUtf8(kind.caption) + "=" + QString::fromUtf8(kind.word);
-        QCOMPARE(pairs, QStringList({"Asp=asp", "Cfml=cfml", "Css=css", "Html=html", "Java=java", "Javascript=script",
-                                     "Jsp=jsp", "Perl=perl", "Php=php", "Sql=sql", "Vbs=vbs", "Wml=wml",
-                                     "Xhtml=xhtml", "Xml=xml"}));
+        QCOMPARE(pairs,
+            QStringList({ "Asp=asp", "Cfml=cfml", "Css=css", "Html=html", "Java=java", "Javascript=script", "Jsp=jsp",
+                "Perl=perl", "Php=php", "Sql=sql", "Vbs=vbs", "Wml=wml", "Xhtml=xhtml", "Xml=xml" }));
     }
 
     void noFolderNoTemplate()
@@ -138,8 +163,8 @@ private slots:
         QTest::addColumn<QByteArray>("editorBytes");
         QTest::newRow("empty file is an empty template") << "php.kvm" << QByteArray() << "php" << true << QByteArray();
         QTest::newRow("word in any case") << "html.kvm" << QByteArray("<p>") << "Html" << true << QByteArray("<p>");
-        QTest::newRow("file name in any case") << "PHP.Kvm" << QByteArray("<?php") << "php" << true
-                                               << QByteArray("<?php");
+        QTest::newRow("file name in any case")
+            << "PHP.Kvm" << QByteArray("<?php") << "php" << true << QByteArray("<?php");
         QTest::newRow("Windows-1252 CR LF") << "css.kvm" << QByteArray("/* \xe9t\xe9 */\r\n") << "css" << true
                                             << QByteArray("/* \xc3\xa9t\xc3\xa9 */\r\n");
         QTest::newRow("Txt has none") << "txt.kvm" << QByteArray("x") << "Txt" << false << QByteArray();

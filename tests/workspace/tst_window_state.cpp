@@ -1,12 +1,12 @@
 // The main window's stored state: size, maximised state, side panel and toolbars across a restart, and
 // the switches of the "Affichage" menu.
 
+#include "frame/menu_style.h"
 #include "platform/editor.h"
 #include "workbench.h"
 #include "workspace/document_slots.h"
 #include "workspace/tool_band.h"
 #include "workspace/window_state.h"
-#include "frame/menu_style.h"
 
 #include <QAction>
 #include <QMenu>
@@ -137,7 +137,7 @@ private slots:
     void hidingEveryToolbarHidesTheBand()
     {
         TForm1 *window = m_bench->window.get();
-        for (const char *name : {"barreStandard", "barreEdition", "barreCode"})
+        for (const char *name : { "barreStandard", "barreEdition", "barreCode" })
             window->action(name)->trigger();
         QVERIFY(window->control->isHidden());
         window->action("barreCode")->trigger();
@@ -156,10 +156,14 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("value");
-        QTest::newRow("code colouring") << "Codecouleur1" << "cc";
-        QTest::newRow("line numbers") << "Lignesnumerotees1" << "ligne";
-        QTest::newRow("vertical line") << "Ligneverticale1" << "ligneV";
-        QTest::newRow("full screen") << "Pleinecran1" << "pe";
+        QTest::newRow("code colouring") << "Codecouleur1"
+                                        << "cc";
+        QTest::newRow("line numbers") << "Lignesnumerotees1"
+                                      << "ligne";
+        QTest::newRow("vertical line") << "Ligneverticale1"
+                                       << "ligneV";
+        QTest::newRow("full screen") << "Pleinecran1"
+                                     << "pe";
     }
 
     void viewSwitchesWriteTheirValues()
@@ -222,7 +226,7 @@ private slots:
         m_bench->window->state().applyWindowOptions();
         QCOMPARE(bar->styleSheet(), QString());
 
-        QVERIFY(qobject_cast<XpMenuStyle *>(window->menuBar()->style()));  // "xp" by default
+        QVERIFY(qobject_cast<XpMenuStyle *>(window->menuBar()->style())); // "xp" by default
         window->action("Standard1")->trigger();
         QCOMPARE(m_bench->context.settings.read("Tmenu"), QString("std"));
         QVERIFY(!qobject_cast<XpMenuStyle *>(window->menuBar()->style()));
@@ -240,7 +244,7 @@ private slots:
         key.write("typeonglet", "3");
         key.write("Tmenu", "std");
         key.write("cc", "0");
-        key.write("pe", "autre");  // leaves the mark alone
+        key.write("pe", "autre"); // leaves the mark alone
         TForm1 *window = m_bench->window.get();
         emit window->findChild<QMenu *>("Affichage1")->aboutToShow();
         QVERIFY(window->action("BoutonPlat1")->isChecked());

@@ -43,7 +43,8 @@ QImage picture(int scale)
     subtitle.setPixelSize(15);
     painter.setFont(subtitle);
     painter.setPen(QColor(0xc8, 0xd6, 0xf0));
-    painter.drawText(QRect(26, 100, kWidth - 48, 24), Qt::AlignLeft, QStringLiteral("Éditeur de scripts et de pages web"));
+    painter.drawText(
+        QRect(26, 100, kWidth - 48, 24), Qt::AlignLeft, QStringLiteral("Éditeur de scripts et de pages web"));
     return image;
 }
 
@@ -58,7 +59,7 @@ int main(int argc, char **argv)
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    for (const int scale : {1, 2}) {
+    for (const int scale : { 1, 2 }) {
         const QString name = scale == 1 ? QStringLiteral("splash.bgrx") : QStringLiteral("splash@2x.bgrx");
         // RGB32 is stored as 0xffRRGGBB words; as bytes, in the little-endian order the file keeps.
         QImage pixels = picture(scale);
@@ -66,7 +67,8 @@ int main(int argc, char **argv)
             pixels = pixels.convertToFormat(QImage::Format_RGBX8888).rgbSwapped();
         QFile file(folder.filePath(name));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || file.write(reinterpret_cast<const char *>(pixels.constBits()), pixels.sizeInBytes()) != pixels.sizeInBytes()) {
+            || file.write(reinterpret_cast<const char *>(pixels.constBits()), pixels.sizeInBytes())
+                != pixels.sizeInBytes()) {
             std::fprintf(stderr, "render_splash: cannot write %s\n", qPrintable(folder.filePath(name)));
             return 1;
         }
