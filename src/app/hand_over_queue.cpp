@@ -35,7 +35,7 @@ void HandOverQueue::callerLeft(quint64 caller)
     const auto written = m_connected.constFind(caller);
     if (written == m_connected.cend())
         return;
-    const QString file = *written;
+    const QString file = *written; // NOLINT(performance-unnecessary-copy-initialization): the entry goes next line.
     m_connected.erase(written);
     // Another start may have written its own file since: that one is left for the pickup.
     if (m_settings.read(kValue) == file)

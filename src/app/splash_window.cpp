@@ -137,10 +137,10 @@ QImage TForm5::picture(qreal ratio)
     if (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
         // The image keeps the bytes alive: the resource's own (nothing copied) or the unpacked ones.
         picture = QImage(
-            bits, width, height, width * 4, QImage::Format_RGB32,
+            bits, width, height, qsizetype(width) * 4, QImage::Format_RGB32,
             [](void *kept) { delete static_cast<QByteArray *>(kept); }, new QByteArray(pixels));
     } else {
-        picture = QImage(bits, width, height, width * 4, QImage::Format_RGBX8888).rgbSwapped();
+        picture = QImage(bits, width, height, qsizetype(width) * 4, QImage::Format_RGBX8888).rgbSwapped();
     }
     picture.setDevicePixelRatio(scale);
     return picture;

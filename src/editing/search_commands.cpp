@@ -76,7 +76,7 @@ std::optional<search::Match> SearchCommands::findIn(
 {
     const DocumentText document(editor->rawBytes());
     const search::Range range = rangeIn(editor, document, options);
-    const auto found = search::find(document.text(), pattern, replacement, options, range);
+    auto found = search::find(document.text(), pattern, replacement, options, range);
     if (found) {
         const long start = long(document.byteOf(found->start));
         const long end = long(document.byteOf(found->start + found->length));

@@ -22,7 +22,7 @@ const QColor kTeal(0x00, 0x80, 0x80);
 // does not wake the processor.
 constexpr int kCaretBlinkTimeoutMs = 10000;
 // Changes this large are made without QScintilla's per-change notifications (see replaceRange).
-constexpr qsizetype kQuietChangeBytes = 64 * 1024;
+constexpr qsizetype kQuietChangeBytes = qsizetype(64) * 1024;
 
 // QScintilla's accessibility object turns every caret move and every change into a count of the
 // characters before it: a walk over the whole document when the caret is near its end, on each key
@@ -135,6 +135,7 @@ Editor::Editor(QWidget *parent) : QsciScintilla(parent)
 QByteArray Editor::rawBytes() const
 {
     const auto length = qsizetype(SendScintilla(SCI_GETLENGTH));
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Scintilla answers with the address as an integer.
     const auto *data = reinterpret_cast<const char *>(SendScintilla(SCI_GETCHARACTERPOINTER));
     return QByteArray(data, length);
 }
@@ -149,6 +150,7 @@ qsizetype Editor::longestLine() const
     if (m_longestLine >= 0)
         return m_longestLine;
     const qsizetype length = byteLength();
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Scintilla answers with the address as an integer.
     const auto *data = reinterpret_cast<const char *>(SendScintilla(SCI_GETCHARACTERPOINTER));
     qsizetype longest = 0;
     qsizetype start = 0;
@@ -229,7 +231,7 @@ QByteArrayView Editor::selectedView() const
     if (end <= start)
         return {};
     // A pointer into the document itself, the gap moved out of the way.
-    return { reinterpret_cast<const char *>(
+    return { reinterpret_cast<const char *>( // NOLINT(performance-no-int-to-ptr): Scintilla answers with the address
                  SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start)),
         end - start };
 }

@@ -43,7 +43,7 @@ private:
 // Whether Kestrava can use the settings file `file`: absent, or read by the ini reader without error and
 // no larger than kLargestSettingsFile. A larger one would be read again at every access and stall
 // the program; one the reader rejects would lose the values it holds at the next write.
-constexpr qint64 kLargestSettingsFile = 16 * 1024 * 1024;
+constexpr qint64 kLargestSettingsFile = qint64(16) * 1024 * 1024;
 bool settingsFileUsable(const QString &file);
 // Renames the file to "<file>.illisible-<date and time>" beside it (another number after it if that
 // name is taken) and returns the new name; empty when it cannot be renamed. Nothing is deleted.

@@ -322,7 +322,7 @@ bool SingleInstance::handOver(
         if (put > 0)
             written += put;
         else if (put < 0 && errno == EINTR)
-            continue;
+            continue; // NOLINT(bugprone-branch-clone): the two reasons to try again are kept apart for reading.
         else if (put < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && waitFor(POLLOUT))
             continue;
         else
