@@ -25,7 +25,7 @@ class LanguageSupport : public QObject
     Q_OBJECT
 public:
     // Above these, a document is shown without colouring (see the large-file benchmarks).
-    static constexpr qsizetype kColourSizeLimit = 32 * 1024 * 1024;
+    static constexpr qsizetype kColourSizeLimit = qsizetype(32) * 1024 * 1024;
     static constexpr int kColourLineLimit = 100000;
 
     explicit LanguageSupport(AppContext &context, QObject *parent = nullptr);
