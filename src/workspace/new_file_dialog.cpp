@@ -35,7 +35,7 @@ constexpr int kKindRole = Qt::UserRole;
 // first letters of the captions would mark Java and Javascript alike.
 QIcon kindIcon(const DocumentKind &kind)
 {
-    const QIcon themed = themedIcon(QLatin1String(kind.icon));
+    QIcon themed = themedIcon(QLatin1String(kind.icon));
     if (!themed.isNull())
         return themed;
     const QString suffix = QFileInfo(QString::fromUtf8(kind.documentName)).suffix().toUpper();
