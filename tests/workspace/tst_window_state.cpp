@@ -15,6 +15,7 @@
 #include <QStyleOptionMenuItem>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QCoreApplication>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -103,7 +104,8 @@ private slots:
         QVERIFY(window->menu->isHidden());
         // The window lays itself out again while the panel is hidden.
         window->resize(860, 600);
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QVERIFY(window->close());
         QCOMPARE(m_bench->context.settings.readInteger("FExplorateur"), std::optional<int>(300));
 
@@ -111,7 +113,8 @@ private slots:
         m_bench->restart();
         window = m_bench->window.get();
         QVERIFY(window->menu->isHidden());
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QVERIFY(window->close());
         QCOMPARE(m_bench->context.settings.readInteger("FExplorateur"), std::optional<int>(300));
         m_bench->restart();
