@@ -9,13 +9,13 @@
 #include "workspace/window_state.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QStyleOptionMenuItem>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QCoreApplication>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
