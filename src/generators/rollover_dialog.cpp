@@ -89,7 +89,7 @@ TForm4::TForm4(PromptService &prompts, QWidget *parent) : QDialog(parent, Qt::To
     target->setCurrentIndex(-1);
     target->setEditText(QString());
 
-    const auto withButton = [this](QLineEdit *box, QToolButton *button) {
+    const auto withButton = [](QLineEdit *box, QToolButton *button) {
         auto *row = new QHBoxLayout;
         row->setSpacing(2);
         row->addWidget(box, 1);
