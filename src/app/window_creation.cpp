@@ -8,6 +8,10 @@
 #include "editing/selection_commands.h"
 #include "generators/colour_dialog.h"
 #include "generators/colour_picker_service.h"
+#include "generators/creation_wizard_dialog.h"
+#include "generators/meta_tag_dialog.h"
+#include "generators/rollover_dialog.h"
+#include "generators/table_dialog.h"
 #include "insertion/code_toolbar.h"
 #include "insertion/custom_button_commands.h"
 #include "insertion/custom_buttons_bar.h"
@@ -16,6 +20,7 @@
 #include "platform/paths.h"
 #include "platform/prompt_service.h"
 #include "workspace/document_list_dialog.h"
+#include "workspace/file_commands.h"
 #include "workspace/main_window.h"
 #include "workspace/new_document_commands.h"
 #include "workspace/new_file_dialog.h"
@@ -36,6 +41,8 @@ struct Composition
     WindowServices services;
     CustomButtonCommands *customButtons = nullptr;
     CodeToolbar *codeToolbar = nullptr;
+    NewDocumentCommands *newDocuments = nullptr;
+    CreationWizard *creationWizard = nullptr;
 };
 
 struct WindowStep
@@ -59,6 +66,9 @@ constexpr WindowStep kWindows[] = {
                 return main.state().adopt(new TForm2(paths::settingsFile(), main.context().dataDir, &main));
             });
         } },
+    // The meta-tag and roll-over generators of the "&Outils" menu.
+    { "TForm3", [](Composition &made) { new MetaTagCommands(made.services); } },
+    { "TForm4", [](Composition &made) { new RolloverCommands(made.services); } },
     { "TForm18", [](Composition &made) { new PrintCommands(made.services); } },
     // The go-to-line, search and replace dialogs TForm19, TForm21 and TForm23, with their commands and
     // the selection commands beside them.
@@ -75,6 +85,16 @@ constexpr WindowStep kWindows[] = {
             made.customButtons = buttons;
             made.main.addStartUpStep([buttons] { buttons->loadButtons(); });
         } },
+    { "TForm27", [](Composition &made) { new TableCommands(made.services); } },
+    // The creation wizard, offered among the kinds of new document once joined to them; its pages open
+    // as untitled HTML documents.
+    { "TForm28",
+        [](Composition &made) {
+            TForm1 &main = made.main;
+            made.creationWizard = new CreationWizard(made.services, [&main](const QString &page) {
+                return main.files().newDocument(QStringLiteral("Sans Titre.htm"), QString(), page);
+            });
+        } },
     // The user list editor, with the "Objets" page that opens it; the PHP functions behind the
     // completion are sorted when a PHP document first asks for them.
     { "TForm30",
@@ -86,7 +106,7 @@ constexpr WindowStep kWindows[] = {
     { "TForm32",
         [](Composition &made) {
             TForm1 &main = made.main;
-            new NewDocumentCommands(made.services, main.files(),
+            made.newDocuments = new NewDocumentCommands(made.services, main.files(),
                 [&main] { return main.state().adopt(new TForm32(main.context(), &main)); });
         } },
     { "TForm33",
@@ -126,11 +146,14 @@ ColourPickerService &makeColourPicker(TForm1 &main)
         &main);
 }
 
-// The windows that work together, once both exist: the custom buttons on their page.
+// The windows that work together, once both exist: the custom buttons on their page, the creation
+// wizard among the kinds of new document.
 void join(const Composition &made)
 {
     if (made.customButtons && made.codeToolbar)
         made.codeToolbar->placeFirst(QStringLiteral("Personnalisation"), made.customButtons->bar());
+    if (made.newDocuments && made.creationWizard)
+        made.newDocuments->setWizard([wizard = made.creationWizard] { wizard->run(); });
 }
 
 } // namespace

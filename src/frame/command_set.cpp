@@ -73,6 +73,9 @@ constexpr CommandRow kCommands[] = {
     { "Explorateur", "Explorateur", "", Plain, "", "system-file-manager" },
     { "Apropos1", "A Propos...", "", Plain, "", "help-about" },
     { "Boutons1", "&Boutons personnalisés...", "", Plain, "", "" },
+    { "META1", "Méta-&Tags...", "", Plain, "", "" },
+    { "RollOver1", "&Roll Over...", "", Plain, "", "" },
+    { "Tableau1", "&Tableau...", "", Plain, "", "" },
     { "Chercher1", "&Chercher...", "Ctrl+F", Plain, "", "edit-find" },
     { "SpeedButton84", "Chercher", "", Plain, "", "edit-find" },
     { "Remplacer1", "&Remplacer...", "Ctrl+R", Plain, "", "edit-find-replace" },
@@ -188,6 +191,8 @@ constexpr PlaceRow kPlaces[] = {
     { "Supprimerbackslash1", "devant9 devant13 devant14 devant15" },
     { "Edition1", "- Slection1 Correctionorthographique1 Remplacerlescaracteresspeciaux1" },
     { "PopupMenu1", "- Slection2" },
+    { "Outils1", "META1 RollOver1" },
+    { "Html1", "Tableau1" },
 };
 
 // A toolbar shows pictures only: a command whose picture the icon theme lacks would otherwise show its

@@ -158,6 +158,10 @@ private slots:
         QTest::addColumn<bool>("modal");
         QTest::newRow("about") << "Form2"
                                << "Apropos1" << true;
+        QTest::newRow("meta tags") << "Form3"
+                                   << "META1" << true;
+        QTest::newRow("roll-over") << "Form4"
+                                   << "RollOver1" << true;
         QTest::newRow("print settings") << "Form18"
                                         << "Imprimer2" << true;
         QTest::newRow("go to line") << "Form19"
@@ -168,6 +172,10 @@ private slots:
                                  << "SpeedButton85" << true;
         QTest::newRow("custom buttons") << "Form26"
                                         << "Boutons1" << true;
+        QTest::newRow("table") << "Form27"
+                               << "Tableau1" << true;
+        QTest::newRow("creation wizard") << "Form28"
+                                         << "Assistant11" << true;
         QTest::newRow("user list") << "Form30"
                                    << "SpeedButton134" << true;
         QTest::newRow("new file") << "Form32"

@@ -89,11 +89,11 @@ private slots:
         QStringList captions;
         for (QAction *item : kinds->actions())
             captions << item->text();
-        // No "Assistant" until Kestrava has its creation wizard.
         QCOMPARE(captions,
-            QStringList(
-                { "   Asp", "   Cfml", "   Css", "   Standard", "   Java", "   Javascript", "   Jsp", "   Perl        ",
-                    "   Php", "   Sql", "   Txt", "   Vbs          ", "   Wml", "   Xhtml", "   Xml", "Autres..." }));
+            QStringList({ "   Asp", "   Cfml", "   Css", "   Standard", "   Assistant", "   Java", "   Javascript",
+                "   Jsp", "   Perl        ", "   Php", "   Sql", "   Txt", "   Vbs          ", "   Wml", "   Xhtml",
+                "   Xml", "Autres..." }));
+        QCOMPARE(kinds->actions().at(4)->objectName(), QString("Assistant11"));
         QCOMPARE(kinds->actions().last()->objectName(), QString("Autres1"));
 
         for (const char *name : { "Enregistrercommemodle1", "Enregistrercommemodle2" }) {
@@ -229,8 +229,8 @@ private slots:
         const int before = documents().slotCount();
         runNewFileDialog([&](TForm32 &dialog) {
             QVERIFY(!dialog.Button2->isEnabled());
-            QCOMPARE(dialog.type->count(), 15);
-            QVERIFY(!kindItem(dialog, "Assistant"));
+            QCOMPARE(dialog.type->count(), 16);
+            QCOMPARE(dialog.type->item(4)->text(), QString("Assistant"));
             // A double-click beside the kinds creates nothing and leaves the window open.
             const QPoint empty(dialog.type->viewport()->width() - 3, dialog.type->viewport()->height() - 3);
             QVERIFY(!dialog.type->itemAt(empty));
