@@ -8,6 +8,8 @@
 #include "editing/selection_commands.h"
 #include "generators/colour_dialog.h"
 #include "generators/colour_picker_service.h"
+#include "generators/form_commands.h"
+#include "generators/html_element_commands.h"
 #include "insertion/code_toolbar.h"
 #include "insertion/custom_button_commands.h"
 #include "insertion/custom_buttons_bar.h"
@@ -59,6 +61,11 @@ constexpr WindowStep kWindows[] = {
                 return main.state().adopt(new TForm2(paths::settingsFile(), main.context().dataDir, &main));
             });
         } },
+    // The "&Html" menu's element dialogs: hyperlink TForm7, horizontal line TForm8, comment TForm17, image
+    // TForm41, bullets and numbering TForm42.
+    { "TForm7", [](Composition &made) { new HtmlElementCommands(made.services); } },
+    // The "For&mulaire" menu's dialogs TForm9 to TForm14.
+    { "TForm9", [](Composition &made) { new FormCommands(made.services); } },
     { "TForm18", [](Composition &made) { new PrintCommands(made.services); } },
     // The go-to-line, search and replace dialogs TForm19, TForm21 and TForm23, with their commands and
     // the selection commands beside them.
