@@ -778,6 +778,7 @@ private slots:
         QString left;
         bench.prompts.answerDialog([&](QDialog *dialog) {
             auto *spin = dialog->findChild<SpinEdit *>(box);
+            spin->setValue(5); // what the box would go back to on its own
             spin->lineEdit()->selectAll();
             QTest::keyClick(spin->lineEdit(), Qt::Key_Backspace);
             QTest::keyClicks(spin->lineEdit(), typed);
