@@ -8,6 +8,7 @@
 #include <QSpinBox>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 
 class QPushButton;
 
