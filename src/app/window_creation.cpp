@@ -9,6 +9,8 @@
 #include "generators/colour_dialog.h"
 #include "generators/colour_picker_service.h"
 #include "generators/creation_wizard_dialog.h"
+#include "generators/form_commands.h"
+#include "generators/html_element_commands.h"
 #include "generators/meta_tag_dialog.h"
 #include "generators/rollover_dialog.h"
 #include "generators/table_dialog.h"
@@ -69,6 +71,11 @@ constexpr WindowStep kWindows[] = {
     // The meta-tag and roll-over generators of the "&Outils" menu.
     { "TForm3", [](Composition &made) { new MetaTagCommands(made.services); } },
     { "TForm4", [](Composition &made) { new RolloverCommands(made.services); } },
+    // The "&Html" menu's element dialogs: hyperlink TForm7, horizontal line TForm8, comment TForm17, image
+    // TForm41, bullets and numbering TForm42.
+    { "TForm7", [](Composition &made) { new HtmlElementCommands(made.services); } },
+    // The "For&mulaire" menu's dialogs TForm9 to TForm14.
+    { "TForm9", [](Composition &made) { new FormCommands(made.services); } },
     { "TForm18", [](Composition &made) { new PrintCommands(made.services); } },
     // The go-to-line, search and replace dialogs TForm19, TForm21 and TForm23, with their commands and
     // the selection commands beside them.

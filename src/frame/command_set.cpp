@@ -75,7 +75,6 @@ constexpr CommandRow kCommands[] = {
     { "Boutons1", "&Boutons personnalisés...", "", Plain, "", "" },
     { "META1", "Méta-&Tags...", "", Plain, "", "" },
     { "RollOver1", "&Roll Over...", "", Plain, "", "" },
-    { "Tableau1", "&Tableau...", "", Plain, "", "" },
     { "Chercher1", "&Chercher...", "Ctrl+F", Plain, "", "edit-find" },
     { "SpeedButton84", "Chercher", "", Plain, "", "edit-find" },
     { "Remplacer1", "&Remplacer...", "Ctrl+R", Plain, "", "edit-find-replace" },
@@ -102,6 +101,19 @@ constexpr CommandRow kCommands[] = {
     { "Indenterlebloc1", "Indenter le bloc", "Ctrl+I", Plain, "", "format-indent-more" },
     { "Correctionorthographique1", "Correction orthographique", "", Plain, "", "tools-check-spelling" },
     { "Remplacerlescaracteresspeciaux1", "Remplacer les caractères spéciaux", "", Plain, "", "" },
+    { "Commentaire1", "&Commentaire...", "", Plain, "", "" },
+    { "Couleur1", "C&ouleurs...", "", Plain, "", "" },
+    { "Image3", "&Image...", "", Plain, "", "" },
+    { "Lignehorizontale1", "L&igne horizontale...", "", Plain, "", "" },
+    { "Lien3", "&Lien...", "", Plain, "", "" },
+    { "Liste2", "Liste...", "", Plain, "", "" },
+    { "Tableau1", "&Tableau...", "", Plain, "", "" },
+    { "Balise2", "Balise...", "", Plain, "", "" },
+    { "Boutondaction1", "Bouton...", "", Plain, "", "" },
+    { "Boutondoption1", "Case d'option...", "", Plain, "", "" },
+    { "Menuderoulant1", "Menu déroulant...", "", Plain, "", "" },
+    { "Zonedesaisie1", "Zone de saisie...", "", Plain, "", "" },
+    { "Zonetexte1", "Zone texte...", "", Plain, "", "" },
 };
 
 // Menus of the menu bar (in order), submenus and pop-up menus.
@@ -118,6 +130,7 @@ constexpr MenuRow kMenus[] = {
     { "Recherche1", "&Recherche", true },
     { "Outils1", "&Outils", true },
     { "Html1", "&Html", true },
+    { "Formulaire1", "For&mulaire", true },
     { "Affichage1", "&Affichage", true },
     { "Aide1", "&?", true },
     { "Balises1", "Balises", false },
@@ -192,7 +205,8 @@ constexpr PlaceRow kPlaces[] = {
     { "Edition1", "- Slection1 Correctionorthographique1 Remplacerlescaracteresspeciaux1" },
     { "PopupMenu1", "- Slection2" },
     { "Outils1", "META1 RollOver1" },
-    { "Html1", "Tableau1" },
+    { "Html1", "Commentaire1 Couleur1 Image3 Lignehorizontale1 Lien3 Liste2 Tableau1" },
+    { "Formulaire1", "Balise2 Boutondaction1 Boutondoption1 Menuderoulant1 Zonedesaisie1 Zonetexte1" },
 };
 
 // A toolbar shows pictures only: a command whose picture the icon theme lacks would otherwise show its

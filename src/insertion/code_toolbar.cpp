@@ -227,10 +227,7 @@ void CodeToolbar::buildMenus()
     connect(&documents, &DocumentSlots::slotCreated, this,
         [this, &documents](int slot) { freeSnippetKeys(documents.editor(slot)); });
 
-    QAction *colours = new QAction(QStringLiteral("C&ouleurs..."), &m_services.window);
-    colours->setObjectName(QStringLiteral("Couleur1"));
-    connect(colours, &QAction::triggered, this, &CodeToolbar::Couleur1Click);
-    commands.menu(QStringLiteral("Html1"))->addAction(colours);
+    commands.bind(QStringLiteral("Couleur1"), [this] { Couleur1Click(); });
 }
 
 void CodeToolbar::freeSnippetKeys(Editor *editor)

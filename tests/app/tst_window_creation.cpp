@@ -186,6 +186,28 @@ private slots:
                                        << "Date1" << true;
         QTest::newRow("colours") << "Form39"
                                  << "Couleur1" << true;
+        QTest::newRow("hyperlink") << "Form7"
+                                   << "Lien3" << true;
+        QTest::newRow("horizontal line") << "Form8"
+                                         << "Lignehorizontale1" << true;
+        QTest::newRow("form tag") << "Form9"
+                                  << "Balise2" << true;
+        QTest::newRow("button") << "Form10"
+                                << "Boutondaction1" << true;
+        QTest::newRow("option box") << "Form11"
+                                    << "Boutondoption1" << true;
+        QTest::newRow("drop-down list") << "Form12"
+                                        << "Menuderoulant1" << true;
+        QTest::newRow("text field") << "Form13"
+                                    << "Zonedesaisie1" << true;
+        QTest::newRow("text area") << "Form14"
+                                   << "Zonetexte1" << true;
+        QTest::newRow("comment") << "Form17"
+                                 << "Commentaire1" << true;
+        QTest::newRow("image") << "Form41"
+                               << "Image3" << true;
+        QTest::newRow("bullets") << "Form42"
+                                 << "Liste2" << true;
     }
 
     void aDialogIsMadeOnceByItsCommand()

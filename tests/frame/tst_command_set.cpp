@@ -15,6 +15,13 @@ using namespace kestrava;
 
 namespace {
 
+// The letters two items of one menu share by their fixed captions: "&Image..." and "L&igne
+// horizontale..." in "&Html" (the letter then moves between them, and Enter runs the one reached).
+bool designedClash(const QMenu *menu, const QString &letter)
+{
+    return menu->objectName() == QLatin1String("Html1") && letter == QLatin1String("I");
+}
+
 // The keyboard letter of a caption ("Enregistrer &sous..." gives S), empty when it has none; "&&"
 // is a plain ampersand.
 QString acceleratorOf(const QString &caption)
@@ -121,7 +128,7 @@ private slots:
             const QString letter = acceleratorOf(caption);
             if (letter.isEmpty())
                 continue;
-            if (taken.contains(letter))
+            if (taken.contains(letter) && !designedClash(menu, letter))
                 clashes.append(QStringLiteral("%1: \"%2\" and \"%3\"").arg(letter, taken.value(letter), caption));
             else
                 taken.insert(letter, caption);
