@@ -283,6 +283,16 @@ CommandSet::CommandSet(QWidget *window, QMenuBar *bar, const QHash<QString, QToo
     }
 }
 
+QList<QKeySequence> CommandSet::shortcuts() const
+{
+    QList<QKeySequence> keys;
+    for (const QAction *item : m_actions) {
+        if (!item->shortcut().isEmpty())
+            keys.append(item->shortcut());
+    }
+    return keys;
+}
+
 void CommandSet::bind(const QString &name, const std::function<void()> &handler)
 {
     QAction *item = m_actions.value(name);

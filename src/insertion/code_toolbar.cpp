@@ -24,12 +24,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
-#include <Qsci/qscicommand.h>
-#include <Qsci/qscicommandset.h>
 
 namespace kestrava {
 namespace {
@@ -239,15 +238,10 @@ void CodeToolbar::freeSnippetKeys(Editor *editor)
         return;
     // The editor's own bindings of these keys (Ctrl+L cuts a line, Ctrl+T swaps two) would take them
     // first; the snippet items come before them, as they come before the main menu's.
-    for (const QAction *item : std::as_const(m_shortcuts)) {
-        const int key = item->shortcut()[0].toCombined();
-        for (QsciCommand *command : editor->standardCommands()->commands()) {
-            if (command->key() == key)
-                command->setKey(0);
-            if (command->alternateKey() == key)
-                command->setAlternateKey(0);
-        }
-    }
+    QList<QKeySequence> keys;
+    for (const QAction *item : std::as_const(m_shortcuts))
+        keys.append(item->shortcut());
+    editor->leaveKeys(keys);
 }
 
 void CodeToolbar::startUp()

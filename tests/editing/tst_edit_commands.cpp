@@ -38,6 +38,13 @@ private:
     QListWidget *prp() const { return m_bench->find<QListWidget>("prp"); }
 
     void setDocument(const QString &text, const QString &selected = {}) { m_bench->setDocument(text, selected); }
+    void focusEditor()
+    {
+        m_bench->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_bench->window.get()));
+        editor()->setFocus();
+        QTRY_VERIFY(editor()->hasFocus());
+    }
     void copy(const QString &selected)
     {
         setDocument(QStringLiteral("<") + selected + QStringLiteral(">"), selected);
@@ -203,6 +210,69 @@ private slots:
         action("Toutslectionner1")->trigger();
         QCOMPARE(editor()->selectedText(), QStringLiteral("abc"));
         QVERIFY(editor()->hasFocus());
+    }
+
+    // The keys of the "&Edition" commands, pressed in the editor, run the commands themselves and not
+    // the editor component's own bindings of the same keys.
+    void keysRunTheCommands_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("history");
+        QTest::newRow("Ctrl+C") << QKeySequence("Ctrl+C") << "abc def ghi"
+                                << "bc";
+        QTest::newRow("Ctrl+X") << QKeySequence("Ctrl+X") << "a def ghi"
+                                << "bc";
+        QTest::newRow("Ctrl+Del") << QKeySequence("Ctrl+Del") << "a def ghi"
+                                  << "";
+        QTest::newRow("Ctrl+A") << QKeySequence("Ctrl+A") << "abc def ghi"
+                                << "";
+    }
+
+    void keysRunTheCommands()
+    {
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, text);
+        QFETCH(QString, history);
+        focusEditor();
+        // A menu opened and closed without a selection leaves the keys working once there is one.
+        QMenu *edition = m_bench->window->commands().menu("Edition1");
+        setDocument("abc def ghi");
+        edition->popup(m_bench->window->mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(edition));
+        edition->hide();
+        focusEditor();
+
+        setDocument("abc def ghi", "bc");
+        QTest::keySequence(editor(), keys);
+        QCOMPARE(editor()->text(), text);
+        QCOMPARE(commands()->history().text(0), history);
+        if (keys == QKeySequence("Ctrl+A"))
+            QCOMPARE(editor()->selectedText(), QStringLiteral("abc def ghi"));
+
+        // In a document opened later as well.
+        QVERIFY(m_bench->window->documents().create("Sans Titre.txt") > 0);
+        focusEditor();
+        setDocument("abc def ghi", "bc");
+        QTest::keySequence(editor(), keys);
+        QCOMPARE(editor()->text(), text);
+    }
+
+    void copiedByKeysListedInHistory()
+    {
+        focusEditor();
+        setDocument("one two", "one");
+        QTest::keyClick(editor(), Qt::Key_C, Qt::ControlModifier);
+        setDocument("one two", "two");
+        QTest::keyClick(editor(), Qt::Key_C, Qt::ControlModifier);
+        setDocument("three four", "four");
+        QTest::keyClick(editor(), Qt::Key_X, Qt::ControlModifier);
+        QTest::mouseClick(m_bench->find<QToolButton>("SpeedButton133"), Qt::LeftButton);
+        QVERIFY(prp()->isVisible());
+        QCOMPARE(prp()->count(), 3);
+        QCOMPARE(prp()->item(0)->text(), QStringLiteral("four"));
+        QCOMPARE(prp()->item(1)->text(), QStringLiteral("two"));
+        QCOMPARE(prp()->item(2)->text(), QStringLiteral("one"));
     }
 
     void copyFeedsHistory()
