@@ -155,6 +155,9 @@ void CodeToolbar::buildPage(QWidget *page)
     if (panel != page) {
         auto *scroller = new StripScroller(panel, page);
         scroller->setObjectName(QLatin1String(row->name) + QStringLiteral("Defilement"));
+        // A click on a button takes the focus to the nearest control that accepts it: the strip's
+        // scrolling area would keep it, and the keys typed next would be lost to the document.
+        scroller->area()->setFocusPolicy(Qt::NoFocus);
         page->layout()->addWidget(scroller);
     }
     auto *strip = static_cast<QHBoxLayout *>(panel->layout());
