@@ -13,6 +13,8 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -263,6 +265,14 @@ void EditCommands::exportAs(const QString &filter, const QString &suffix, bool h
     request.title = QStringLiteral("Exporter");
     request.filters = QStringList { filter };
     request.defaultSuffix = suffix;
+    // Beside the document, under its own name; an untitled document has no folder of its own.
+    const QString path = m_services.documents.activePath();
+    if (DocumentSlots::isUntitled(path) || path.isEmpty()) {
+        request.directory = QDir::homePath();
+    } else {
+        const QFileInfo document(path);
+        request.directory = document.absoluteDir().filePath(document.completeBaseName() + QLatin1Char('.') + suffix);
+    }
     const FileAnswer answer = m_services.context.prompts.saveFile(&m_services.window, request);
     if (!answer.accepted || answer.files.isEmpty())
         return;

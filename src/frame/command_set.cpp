@@ -169,7 +169,7 @@ constexpr PlaceRow kPlaces[] = {
     { "Outils1", "Boutons1" },
     { "PopupMenu1",
         "Balises1 Commentaires1 Instruction1 - Ajouterunemarque1 Allerlamarque1 - Annuler1 Refaire1 - Couper1 Copier1 "
-        "Coller1 Effacer1 Toutslectionner1 - Fermer1" },
+        "Coller1 Effacer1 Toutslectionner1" },
     { "mdipop", "Enregistrer1 Enregistrersous1 Enregistrercommemodle2 - Imprimer2 - Fermer1" },
     { "haut", "SpeedButton1 SpeedButton142 Ouvrir1 Fichiersrecents Enregistrer1 Annuler1 Refaire1 Toutenregistrer1" },
     { "bas", "Couper1 Copier1 Coller1 SpeedButton133 - Explorateur" },

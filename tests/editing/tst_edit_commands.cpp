@@ -6,6 +6,7 @@
 #include "editing/edit_commands.h"
 #include "editing/editor_menu_rules.h"
 #include "frame/command_set.h"
+#include "menu_clicks.h"
 #include "platform/editor.h"
 #include "workbench.h"
 #include "workspace/document_slots.h"
@@ -19,6 +20,7 @@
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -425,6 +427,66 @@ private slots:
         action("Date1")->trigger();
         QCOMPARE(kinds, (QStringList { "Heure", "14:05" }));
         QCOMPARE(editor()->text(), QStringLiteral("Le dimanche 07 mars 2004"));
+    }
+
+    // Whatever the system's language, the rows of "&Date/Heure..." name the day and month in French.
+    void dateNamesAreFrench()
+    {
+        TForm34 *dialog = commands()->dateDialog();
+        dialog->setClock([] { return QDateTime(QDate(2004, 3, 7), QTime(14, 5, 9)); });
+        dialog->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        setDocument("Le ");
+        m_bench->prompts.answerDialog([&](QDialog *) {
+            dialog->dte->setCurrentText(QStringLiteral("Date"));
+            dialog->liste->setCurrentRow(7);
+            QTest::keyClick(dialog->liste, Qt::Key_Return);
+            return dialog->result();
+        });
+        QVERIFY(test::clickMenus(m_bench->window->menuBar(), { "Edition1", "Date1" }));
+        QCOMPARE(editor()->text(), QStringLiteral("Le dimanche 07 mars 2004"));
+    }
+
+    // The editor pop-up menu shows no "Fermer"; Ctrl+F4 in the document still closes it.
+    void popUpMenuHidesCloseButItsKeyCloses()
+    {
+        QMenu *menu = m_bench->window->PopupMenu1;
+        menu->popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        for (QAction *item : menu->actions())
+            QVERIFY2(!item->isVisible() || !item->text().contains(QStringLiteral("Fermer")), qPrintable(item->text()));
+        menu->hide();
+
+        QVERIFY(m_bench->window->documents().create("Sans Titre.txt") > 0);
+        const int open = int(m_bench->window->documents().openSlots().size());
+        focusEditor();
+        QTest::keyClick(editor(), Qt::Key_F4, Qt::ControlModifier);
+        QCOMPARE(int(m_bench->window->documents().openSlots().size()), open - 1);
+    }
+
+    // "Exporter" proposes the document's folder and name; an untitled document, the home folder.
+    void exportStartsBesideTheDocument_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("titled");
+        QTest::newRow("Html") << "Html2" << true;
+        QTest::newRow("RTF") << "RTF1" << true;
+        QTest::newRow("untitled") << "Html2" << false;
+    }
+
+    void exportStartsBesideTheDocument()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, titled);
+        QVERIFY(QDir(m_bench->home.path()).mkpath("site/pages"));
+        const QString folder = m_bench->home.path() + "/site/pages";
+        if (titled)
+            QVERIFY(m_bench->window->files().openFile(m_bench->file("site/pages/index.php", "<p>x</p>\n")));
+        m_bench->prompts.answerFiles({});
+        QVERIFY(test::clickMenus(m_bench->window->menuBar(), { "Fichier1", "Exporter1", command }));
+        QCOMPARE(m_bench->prompts.asked().size(), 1);
+        const QString suffix = command == "Html2" ? "html" : "rtf";
+        QCOMPARE(
+            m_bench->prompts.asked().first().file.directory, titled ? folder + "/index." + suffix : QDir::homePath());
     }
 };
 
