@@ -3,6 +3,7 @@
 #include "editing/go_to_line_dialog.h"
 
 #include "editing/text_search.h"
+#include "frame/tool_window.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -36,7 +37,7 @@ protected:
 
 } // namespace
 
-TForm19::TForm19(QWidget *parent) : QDialog(parent, Qt::Tool)
+TForm19::TForm19(QWidget *parent) : QDialog(parent, kToolWindow)
 {
     setObjectName(QStringLiteral("Form19"));
     setWindowTitle(QStringLiteral("Aller à la ligne"));
