@@ -106,25 +106,28 @@ QString format(const QString &pattern, const QDateTime &moment, const QLocale &l
 namespace {
 
 // The locale's long time format without its time zone, as a desktop clock writes the time.
-QString longTime(const QTime &time, const QLocale &locale)
+QString longTime(const QTime &time, const QLocale &system, const QLocale &names)
 {
-    QString format = locale.timeFormat(QLocale::LongFormat);
+    QString format = system.timeFormat(QLocale::LongFormat);
     format.remove(QLatin1Char('t'));
-    return locale.toString(time, format.trimmed());
+    return names.toString(time, format.trimmed());
 }
 
 } // namespace
 
-QStringList rows(Kind kind, const QDateTime &moment, const QLocale &locale)
+QStringList rows(Kind kind, const QDateTime &moment, const QLocale &system)
 {
+    // The interface is French: so are the names, whatever the system's language; the system's own
+    // formats keep their order of fields and their separators.
+    const QLocale names(QLocale::French, QLocale::France);
     const QDateTime when = kind == Kind::Date ? QDateTime(moment.date(), QTime(0, 0)) : moment;
     QStringList out;
     for (const QString &pattern : patterns(kind)) {
         if (pattern == kLocaleFormat)
-            out.append(kind == Kind::Date ? locale.toString(when.date(), QLocale::ShortFormat)
-                                          : longTime(when.time(), locale));
+            out.append(kind == Kind::Date ? names.toString(when.date(), system.dateFormat(QLocale::ShortFormat))
+                                          : longTime(when.time(), system, names));
         else
-            out.append(format(pattern, when, locale));
+            out.append(format(pattern, when, names));
     }
     return out;
 }

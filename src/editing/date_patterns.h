@@ -1,6 +1,6 @@
 #pragma once
 // The date and time patterns of the "Date/Heure" dialog: which patterns each kind lists, and how a
-// pattern writes a moment with the day and month names and separators of a locale.
+// pattern writes a moment with the day and month names of a locale and the given separators.
 
 #include <QDateTime>
 #include <QLocale>
@@ -21,7 +21,8 @@ QStringList patterns(Kind kind);
 // given separators; anything else is copied.
 QString format(const QString &pattern, const QDateTime &moment, const QLocale &locale,
     const QString &dateSeparator = QStringLiteral("/"), const QString &timeSeparator = QStringLiteral(":"));
-// The rows of the list: `moment` in every pattern of `kind` (a date kind takes the day at midnight).
-QStringList rows(Kind kind, const QDateTime &moment, const QLocale &locale);
+// The rows of the list: `moment` in every pattern of `kind` (a date kind takes the day at midnight),
+// the first one in the `system` locale's own format; day and month names are French.
+QStringList rows(Kind kind, const QDateTime &moment, const QLocale &system);
 
 } // namespace kestrava::datepatterns

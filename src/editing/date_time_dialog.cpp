@@ -1,6 +1,8 @@
 // TForm34, the date and time dialog.
 #include "editing/date_time_dialog.h"
 
+#include "frame/tool_window.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -11,7 +13,7 @@
 namespace kestrava {
 
 TForm34::TForm34(QWidget *parent)
-    : QDialog(parent, Qt::Tool), m_clock([] { return QDateTime::currentDateTime(); }), m_locale(QLocale::system())
+    : QDialog(parent, kToolWindow), m_clock([] { return QDateTime::currentDateTime(); }), m_locale(QLocale::system())
 {
     setObjectName(QStringLiteral("Form34"));
     setWindowTitle(QStringLiteral("Date/Heure"));

@@ -21,7 +21,8 @@ public:
 
     explicit TForm34(QWidget *parent = nullptr);
 
-    // The clock and locale the rows are written with (the system's by default).
+    // The clock, and the locale whose own formats the first rows take (the system's by default); day
+    // and month names are French whatever the locale.
     void setClock(Clock clock) { m_clock = std::move(clock); }
     void setLocale(const QLocale &locale) { m_locale = locale; }
 

@@ -13,6 +13,8 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -62,6 +64,24 @@ EditCommands::EditCommands(const WindowServices &services, std::function<TForm34
         commands.bind(QLatin1String(name), [this, handler = handler] { (this->*handler)(); });
     connect(commands.menu(QStringLiteral("Edition1")), &QMenu::aboutToShow, this, &EditCommands::Edition1Click);
     connect(commands.menu(QStringLiteral("PopupMenu1")), &QMenu::aboutToShow, this, &EditCommands::PopupMenu1Popup);
+    // The rule holds while a menu is open; closed, its items are the keys' and the toolbar's again, and
+    // the commands themselves do nothing without a selection.
+    for (const char *name : { "Edition1", "PopupMenu1" }) {
+        QMenu *menu = commands.menu(QLatin1String(name));
+        connect(menu, &QMenu::aboutToHide, this, [menu] { editormenu::apply(*menu, true, true); });
+    }
+
+    // The commands' keys are theirs while a document has the focus: the editor component's own
+    // bindings of them (Ctrl+C copying past the history, Ctrl+Del deleting a word) are given up.
+    DocumentSlots &documents = services.documents;
+    const auto leaveKeys = [&commands](Editor *made) {
+        if (made)
+            made->leaveKeys(commands.shortcuts());
+    };
+    for (int slot : documents.openSlots())
+        leaveKeys(documents.editor(slot));
+    connect(&documents, &DocumentSlots::slotCreated, this,
+        [leaveKeys, &documents](int slot) { leaveKeys(documents.editor(slot)); });
 }
 
 Editor *EditCommands::editor() const
@@ -245,6 +265,14 @@ void EditCommands::exportAs(const QString &filter, const QString &suffix, bool h
     request.title = QStringLiteral("Exporter");
     request.filters = QStringList { filter };
     request.defaultSuffix = suffix;
+    // Beside the document, under its own name; an untitled document has no folder of its own.
+    const QString path = m_services.documents.activePath();
+    if (DocumentSlots::isUntitled(path) || path.isEmpty()) {
+        request.directory = QDir::homePath();
+    } else {
+        const QFileInfo document(path);
+        request.directory = document.absoluteDir().filePath(document.completeBaseName() + QLatin1Char('.') + suffix);
+    }
     const FileAnswer answer = m_services.context.prompts.saveFile(&m_services.window, request);
     if (!answer.accepted || answer.files.isEmpty())
         return;

@@ -3,6 +3,7 @@
 #include "editing/go_to_line_dialog.h"
 
 #include "editing/text_search.h"
+#include "frame/tool_window.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -12,14 +13,37 @@
 #include <QVBoxLayout>
 
 namespace kestrava {
+namespace {
 
-TForm19::TForm19(QWidget *parent) : QDialog(parent, Qt::Tool)
+// A number box that takes any number typed: one beyond the last line goes to the last line rather
+// than losing the digit that passed it. Its arrows stay within 1 and the line count.
+class LineNumberBox : public QSpinBox
+{
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    QValidator::State validate(QString &input, int &) const override
+    {
+        for (const QChar c : input) {
+            if (!c.isDigit() && !c.isSpace())
+                return QValidator::Invalid;
+        }
+        return input.trimmed().isEmpty() ? QValidator::Intermediate : QValidator::Acceptable;
+    }
+
+    int valueFromText(const QString &text) const override { return search::lineFromTyped(text, maximum()); }
+};
+
+} // namespace
+
+TForm19::TForm19(QWidget *parent) : QDialog(parent, kToolWindow)
 {
     setObjectName(QStringLiteral("Form19"));
     setWindowTitle(QStringLiteral("Aller à la ligne"));
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
-    ln = new QSpinBox(this);
+    ln = new LineNumberBox(this);
     ln->setObjectName(QStringLiteral("ln"));
     ln->setMinimum(1);
     form->addRow(QStringLiteral("Numéro de ligne : "), ln);

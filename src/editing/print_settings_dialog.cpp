@@ -4,6 +4,7 @@
 #include "frame/colour_picker.h"
 #include "frame/command_set.h"
 #include "frame/menu_styler.h"
+#include "frame/tool_window.h"
 #include "platform/editor.h"
 #include "platform/printing.h"
 #include "platform/prompt_service.h"
@@ -17,7 +18,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -30,6 +33,8 @@ QLineEdit *readOnly(const char *name, const QString &text, QWidget *parent)
     auto *box = new QLineEdit(text, parent);
     box->setObjectName(QLatin1String(name));
     box->setReadOnly(true);
+    // It shows the choice made in the list below it: Tab goes to the lists, the mouse may still copy.
+    box->setFocusPolicy(Qt::ClickFocus);
     return box;
 }
 
@@ -52,10 +57,23 @@ QToolButton *flat(const char *name, const QString &face, const QString &hint, bo
     return button;
 }
 
+QIcon colourSwatch(const QColor &colour)
+{
+    QPixmap swatch(14, 14);
+    swatch.fill(colour);
+    QPainter frame(&swatch);
+    frame.setPen(Qt::gray);
+    frame.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
+    return QIcon(swatch);
+}
+
+// Wide enough for the longest font name, up to this width; a longer one scrolls.
+constexpr int kFontListWidest = 320;
+
 } // namespace
 
 TForm18::TForm18(const WindowServices &services)
-    : QDialog(&services.window, Qt::Tool), m_services(services), m_printing(std::make_unique<DialogPrinting>())
+    : QDialog(&services.window, kToolWindow), m_services(services), m_printing(std::make_unique<DialogPrinting>())
 {
     setObjectName(QStringLiteral("Form18"));
     setWindowTitle(QStringLiteral("Paramètres d'impression"));
@@ -66,6 +84,12 @@ TForm18::TForm18(const WindowServices &services)
         [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     nfon2 = readOnly("nfon2", QStringLiteral("MS Sans Serif"), this);
     nfon = list("nfon", fonts, this);
+    const QFontMetrics names(nfon->font());
+    int widest = 0;
+    for (const QString &name : std::as_const(fonts))
+        widest = std::max(widest, names.horizontalAdvance(name));
+    nfon->setMinimumWidth(std::min(
+        kFontListWidest, widest + 2 * nfon->frameWidth() + nfon->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8));
     style2 = readOnly("style2", QStringLiteral("Normal"), this);
     style = list("style",
         { QStringLiteral("Normal"), QStringLiteral("Italique"), QStringLiteral("Gras"),
@@ -90,9 +114,18 @@ TForm18::TForm18(const WindowServices &services)
     SpeedButton6->setObjectName(QStringLiteral("SpeedButton6"));
     SpeedButton2 = new QPushButton(QStringLiteral("Fermer"), this);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton3 = flat("SpeedButton3", QStringLiteral("C"), QStringLiteral("Couleurs"), false, this);
-    SpeedButton4 = flat("SpeedButton4", QStringLiteral("S"), QStringLiteral("Barré"), true, this);
-    SpeedButton5 = flat("SpeedButton5", QStringLiteral("U"), QStringLiteral("Souligné"), true, this);
+    // Each button shows what it does: its word in the style it gives, the colour beside its swatch.
+    SpeedButton3 = flat("SpeedButton3", QStringLiteral("Couleurs"), QStringLiteral("Couleurs"), false, this);
+    SpeedButton3->setIcon(colourSwatch(Qt::black));
+    SpeedButton3->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    SpeedButton4 = flat("SpeedButton4", QStringLiteral("Barré"), QStringLiteral("Barré"), true, this);
+    QFont struck = SpeedButton4->font();
+    struck.setStrikeOut(true);
+    SpeedButton4->setFont(struck);
+    SpeedButton5 = flat("SpeedButton5", QStringLiteral("Souligné"), QStringLiteral("Souligné"), true, this);
+    QFont underlined = SpeedButton5->font();
+    underlined.setUnderline(true);
+    SpeedButton5->setFont(underlined);
 
     pop = new QMenu(this);
     pop->setObjectName(QStringLiteral("pop"));
@@ -132,6 +165,13 @@ TForm18::TForm18(const WindowServices &services)
     buttons->addWidget(SpeedButton2);
     grid->addLayout(buttons, 5, 0, 1, 3);
     grid->setRowStretch(4, 1);
+    // Tab follows the dialog down: the lists, the preview's tools, the preview, the buttons.
+    QWidget *previous = tail;
+    for (QWidget *next : std::initializer_list<QWidget *> {
+             SpeedButton3, SpeedButton4, SpeedButton5, apercu, SpeedButton1, SpeedButton6, SpeedButton2 }) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
 
     connect(nfon, &QListWidget::itemClicked, this, &TForm18::nfonClick);
     connect(style, &QListWidget::itemClicked, this, &TForm18::styleClick);
@@ -225,6 +265,7 @@ void TForm18::SpeedButton3Click()
     QTextCharFormat format;
     format.setForeground(chosen);
     apercu->mergeCurrentCharFormat(format);
+    SpeedButton3->setIcon(colourSwatch(chosen));
 }
 
 void TForm18::SpeedButton1Click()

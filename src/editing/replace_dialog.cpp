@@ -2,6 +2,9 @@
 
 #include "editing/replace_dialog.h"
 
+#include "frame/tool_window.h"
+
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,7 +17,7 @@ namespace kestrava {
 TForm23::TForm23(QWidget *parent) : SearchFields(QStringLiteral("Form23"), QStringLiteral("Remplacer"), parent)
 {
     // Only the search dialog stays on top.
-    setWindowFlags(Qt::Tool);
+    setWindowFlags(kToolWindow);
     remplacer = historyField(QStringLiteral("remplacer"), this);
     fieldGrid()->addWidget(new QLabel(QStringLiteral("Remplacer par : "), this), 1, 0);
     fieldGrid()->addWidget(remplacer, 1, 1);
@@ -22,6 +25,12 @@ TForm23::TForm23(QWidget *parent) : SearchFields(QStringLiteral("Form23"), QStri
     SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
     SpeedButton3->setAutoDefault(false);
     buttonRow()->insertWidget(2, SpeedButton3);
+    // Tab goes through the fields in the order they are read: the replacement right after the search,
+    // "Tout remplacer" between "Ok" and "Annuler".
+    setTabOrder(recherche, remplacer);
+    setTabOrder(remplacer, casse);
+    setTabOrder(SpeedButton1, SpeedButton3);
+    setTabOrder(SpeedButton3, SpeedButton2);
 
     const auto one = [this] {
         m_all = false;

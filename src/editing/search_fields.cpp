@@ -1,5 +1,7 @@
 #include "editing/search_fields.h"
 
+#include "frame/tool_window.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -48,7 +50,7 @@ QGroupBox *group(const QString &title, QWidget *parent, QVBoxLayout *&layout)
 } // namespace
 
 SearchFields::SearchFields(const QString &name, const QString &caption, QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
+    : QDialog(parent, kToolWindow | Qt::WindowStaysOnTopHint)
 {
     setObjectName(name);
     setWindowTitle(caption);

@@ -152,10 +152,21 @@ void SelectionCommands::Minuscule1Click()
         rewrite(transforms::toLower(editor->selectedView()));
 }
 
+bool SelectionCommands::refuseLong(QByteArrayView selection)
+{
+    if (!transforms::atLimit(selection))
+        return false;
+    m_services.context.prompts.message(&m_services.window, QStringLiteral("Sélection"),
+        QStringLiteral("La sélection compte 300 000 caractères ou plus : cette commande ne traite que les "
+                       "sélections plus courtes. Le texte n'a pas été modifié."),
+        MessageIcon::Information, Button::Ok);
+    return true;
+}
+
 void SelectionCommands::convertToList(ListKind kind, bool sorted)
 {
     Editor *editor = m_services.documents.activeEditor();
-    if (!editor)
+    if (!editor || refuseLong(editor->selectedView()))
         return;
     if (const auto text = transforms::toList(editor->selectedView(), kind, sorted, lineEndingOf(editor)))
         deleteThenInsert(*text);
@@ -164,7 +175,7 @@ void SelectionCommands::convertToList(ListKind kind, bool sorted)
 void SelectionCommands::Ajouterdessautsdeligne1Click()
 {
     Editor *editor = m_services.documents.activeEditor();
-    if (!editor)
+    if (!editor || refuseLong(editor->selectedView()))
         return;
     if (const auto text = transforms::addLineBreaks(editor->selectedView(), lineEndingOf(editor)))
         deleteThenInsert(*text);
@@ -173,7 +184,7 @@ void SelectionCommands::Ajouterdessautsdeligne1Click()
 void SelectionCommands::addBackslash(char character)
 {
     Editor *editor = m_services.documents.activeEditor();
-    if (!editor)
+    if (!editor || refuseLong(editor->selectedView()))
         return;
     if (const auto text = transforms::addBackslash(editor->selectedView(), character))
         rewrite(*text);
@@ -182,7 +193,7 @@ void SelectionCommands::addBackslash(char character)
 void SelectionCommands::removeBackslash(char character)
 {
     Editor *editor = m_services.documents.activeEditor();
-    if (!editor)
+    if (!editor || refuseLong(editor->selectedView()))
         return;
     const QByteArrayView selection = editor->selectedView();
     const QByteArray text = transforms::removeBackslash(selection, character);
@@ -203,8 +214,9 @@ void SelectionCommands::correctAll(const QString &file, transforms::CorrectionMa
     AutoCorrect &correction = language.correction();
     // A missing file keeps the list already in force.
     correction.loadFile(language.correctionFolder() + QLatin1Char('/') + file);
-    // Only the editor that automatic correction is attached to is corrected: none when it is off.
-    if (Editor *editor = correction.editor()) {
+    // The command corrects the active document whether or not automatic correction (which corrects
+    // while typing) is on: asked for, it is done.
+    if (Editor *editor = m_services.documents.activeEditor()) {
         const DocumentText document(editor->rawBytes());
         const QString corrected = transforms::correctAll(document.text(), correction.corrections(), match);
         // Compared as text: a byte that is not UTF-8 is written back only when something was corrected.

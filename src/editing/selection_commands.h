@@ -39,6 +39,8 @@ private:
     // The line commands: the selection is deleted (one undo step), then `text` inserted (another).
     void deleteThenInsert(QByteArrayView text);
     void correctAll(const QString &file, transforms::CorrectionMatch match);
+    // A selection of the length limit or more: says so, and the command leaves it alone.
+    bool refuseLong(QByteArrayView selection);
 
     WindowServices m_services;
 };

@@ -73,12 +73,6 @@ template <bool upper> QByteArray convertCase(QByteArrayView text)
     return out;
 }
 
-// No character takes less than a byte: only a selection of as many bytes needs counting.
-bool atLimit(QByteArrayView selection)
-{
-    return selection.size() >= kLengthLimit && characterCount(selection) >= kLengthLimit;
-}
-
 bool withinLimit(QByteArrayView selection)
 {
     return !selection.isEmpty() && !atLimit(selection);
@@ -486,6 +480,12 @@ qsizetype characterCount(QByteArrayView text)
         count += block;
     }
     return count;
+}
+
+// No character takes less than a byte: only a selection of as many bytes needs counting.
+bool atLimit(QByteArrayView selection)
+{
+    return selection.size() >= kLengthLimit && characterCount(selection) >= kLengthLimit;
 }
 
 QByteArray toUpper(QByteArrayView text)

@@ -27,6 +27,8 @@ enum class ListKind { Bullets, Numbered, Table };
 // The length of `text` in characters as the editor counts them (UTF-16 code units); a stray byte
 // that cannot start a character does not count.
 qsizetype characterCount(QByteArrayView text);
+// Whether `selection` holds kLengthLimit characters or more.
+bool atLimit(QByteArrayView selection);
 
 // Letter by letter, accented ones included; a stray byte that is not UTF-8 is kept as it is.
 QByteArray toUpper(QByteArrayView text);

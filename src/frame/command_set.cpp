@@ -185,7 +185,7 @@ constexpr PlaceRow kPlaces[] = {
     { "Outils1", "Boutons1" },
     { "PopupMenu1",
         "Balises1 Commentaires1 Instruction1 - Ajouterunemarque1 Allerlamarque1 - Annuler1 Refaire1 - Couper1 Copier1 "
-        "Coller1 Effacer1 Toutslectionner1 - Fermer1" },
+        "Coller1 Effacer1 Toutslectionner1" },
     { "mdipop", "Enregistrer1 Enregistrersous1 Enregistrercommemodle2 - Imprimer2 - Fermer1" },
     { "haut", "SpeedButton1 SpeedButton142 Ouvrir1 Fichiersrecents Enregistrer1 Annuler1 Refaire1 Toutenregistrer1" },
     { "bas", "Couper1 Copier1 Coller1 SpeedButton133 - Explorateur" },
@@ -300,6 +300,16 @@ CommandSet::CommandSet(QWidget *window, QMenuBar *bar, const QHash<QString, QToo
             }
         }
     }
+}
+
+QList<QKeySequence> CommandSet::shortcuts() const
+{
+    QList<QKeySequence> keys;
+    for (const QAction *item : m_actions) {
+        if (!item->shortcut().isEmpty())
+            keys.append(item->shortcut());
+    }
+    return keys;
 }
 
 void CommandSet::bind(const QString &name, const std::function<void()> &handler)

@@ -4,6 +4,7 @@
 // command_set.cpp. Each collaborator of the main window binds the handlers of its own commands.
 
 #include <QHash>
+#include <QKeySequence>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -29,6 +30,8 @@ public:
     // The toolbar button that shows command `name`; null when no toolbar shows it.
     QWidget *button(const QString &name) const { return m_buttons.value(name); }
     void bind(const QString &name, const std::function<void()> &handler);
+    // Every key of the commands: they belong to the commands, wherever the focus is.
+    QList<QKeySequence> shortcuts() const;
 
 private:
     QHash<QString, QAction *> m_actions;

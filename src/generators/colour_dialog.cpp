@@ -3,6 +3,7 @@
 #include "generators/colour_dialog.h"
 
 #include "frame/colour_code.h"
+#include "frame/tool_window.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -100,7 +101,7 @@ constexpr PaletteItem kShades[] = {
 
 } // namespace
 
-TForm39::TForm39(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
+TForm39::TForm39(QWidget *parent) : QDialog(parent, kToolWindow | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("Form39"));
     setWindowTitle(QStringLiteral("Couleurs"));

@@ -24,12 +24,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
-#include <Qsci/qscicommand.h>
-#include <Qsci/qscicommandset.h>
 
 namespace kestrava {
 namespace {
@@ -156,6 +155,9 @@ void CodeToolbar::buildPage(QWidget *page)
     if (panel != page) {
         auto *scroller = new StripScroller(panel, page);
         scroller->setObjectName(QLatin1String(row->name) + QStringLiteral("Defilement"));
+        // A click on a button takes the focus to the nearest control that accepts it: the strip's
+        // scrolling area would keep it, and the keys typed next would be lost to the document.
+        scroller->area()->setFocusPolicy(Qt::NoFocus);
         page->layout()->addWidget(scroller);
     }
     auto *strip = static_cast<QHBoxLayout *>(panel->layout());
@@ -236,15 +238,10 @@ void CodeToolbar::freeSnippetKeys(Editor *editor)
         return;
     // The editor's own bindings of these keys (Ctrl+L cuts a line, Ctrl+T swaps two) would take them
     // first; the snippet items come before them, as they come before the main menu's.
-    for (const QAction *item : std::as_const(m_shortcuts)) {
-        const int key = item->shortcut()[0].toCombined();
-        for (QsciCommand *command : editor->standardCommands()->commands()) {
-            if (command->key() == key)
-                command->setKey(0);
-            if (command->alternateKey() == key)
-                command->setAlternateKey(0);
-        }
-    }
+    QList<QKeySequence> keys;
+    for (const QAction *item : std::as_const(m_shortcuts))
+        keys.append(item->shortcut());
+    editor->leaveKeys(keys);
 }
 
 void CodeToolbar::startUp()

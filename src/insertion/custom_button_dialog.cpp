@@ -2,6 +2,7 @@
 
 #include "insertion/custom_button_dialog.h"
 
+#include "frame/tool_window.h"
 #include "platform/prompt_service.h"
 
 #include <QFileInfo>
@@ -34,7 +35,7 @@ QStringList imageFilters()
 } // namespace
 
 TForm25::TForm25(CustomButtonStore store, PromptService &prompts, QWidget *parent)
-    : QDialog(parent, Qt::Tool), m_store(std::move(store)), m_prompts(prompts)
+    : QDialog(parent, kToolWindow), m_store(std::move(store)), m_prompts(prompts)
 {
     setObjectName(QStringLiteral("Form25"));
     setWindowTitle(QStringLiteral("Bouton personalisé"));

@@ -2,6 +2,7 @@
 
 #include "insertion/custom_button_list_dialog.h"
 
+#include "frame/tool_window.h"
 #include "insertion/custom_button_dialog.h"
 #include "platform/prompt_service.h"
 
@@ -19,7 +20,7 @@ constexpr int kSlotRole = Qt::UserRole;
 } // namespace
 
 TForm26::TForm26(CustomButtonStore store, PromptService &prompts, TForm25 *editor, QWidget *parent)
-    : QDialog(parent, Qt::Tool), m_store(std::move(store)), m_prompts(prompts), m_editor(editor)
+    : QDialog(parent, kToolWindow), m_store(std::move(store)), m_prompts(prompts), m_editor(editor)
 {
     setObjectName(QStringLiteral("Form26"));
     setWindowTitle(QStringLiteral("Liste des boutons personnalisés"));
@@ -41,9 +42,13 @@ TForm26::TForm26(CustomButtonStore store, PromptService &prompts, TForm25 *edito
     Button4->setObjectName(QStringLiteral("Button4"));
 
     auto *buttons = new QVBoxLayout;
+    // Tab follows the buttons down the column.
+    QWidget *previous = ListeScript;
     for (QPushButton *button : { Button2, Button4, Button3, Button1 }) {
         button->setAutoDefault(false);
         buttons->addWidget(button);
+        setTabOrder(previous, button);
+        previous = button;
     }
     buttons->addStretch(1);
     auto *row = new QHBoxLayout(this);

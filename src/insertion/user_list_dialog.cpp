@@ -2,6 +2,7 @@
 
 #include "insertion/user_list_dialog.h"
 
+#include "frame/tool_window.h"
 #include "platform/prompt_service.h"
 
 #include <QHBoxLayout>
@@ -17,7 +18,7 @@
 namespace kestrava {
 
 TForm30::TForm30(PromptService &prompts, UserLists lists, QWidget *parent)
-    : QDialog(parent, Qt::Tool), m_prompts(prompts), m_lists(std::move(lists))
+    : QDialog(parent, kToolWindow), m_prompts(prompts), m_lists(std::move(lists))
 {
     setObjectName(QStringLiteral("Form30"));
     auto *column = new QVBoxLayout(this);

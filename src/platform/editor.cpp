@@ -9,6 +9,8 @@
 #include <QFontMetricsF>
 #include <QMimeData>
 #include <QTimer>
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
 
 #include <cstring>
 
@@ -356,6 +358,21 @@ void Editor::setLexer(QsciLexer *lexer)
     if (!lexer) {
         setFont(m_font);
         setMarginsFont(m_font);
+    }
+}
+
+void Editor::leaveKeys(const QList<QKeySequence> &keys)
+{
+    for (const QKeySequence &sequence : keys) {
+        if (sequence.isEmpty())
+            continue;
+        const int key = sequence[0].toCombined();
+        for (QsciCommand *command : standardCommands()->commands()) {
+            if (command->key() == key)
+                command->setKey(0);
+            if (command->alternateKey() == key)
+                command->setAlternateKey(0);
+        }
     }
 }
 

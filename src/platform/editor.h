@@ -69,6 +69,10 @@ public:
     // The font chosen for this editor (a highlighter's styles carry their own copy of it).
     QFont editorFont() const { return m_font; }
 
+    // Gives up the editor component's own bindings of `keys` (Ctrl+Del deletes a word, Ctrl+C copies
+    // past the window's command), so that the window's commands of those keys receive them.
+    void leaveKeys(const QList<QKeySequence> &keys);
+
 signals:
     // Files of this computer dropped on the text: they are for the window to open, not text to insert.
     void filesDropped(const QStringList &paths);

@@ -1,5 +1,6 @@
 #include "workspace/document_list_dialog.h"
 
+#include "frame/tool_window.h"
 #include "workspace/close_commands.h"
 #include "workspace/document_slots.h"
 
@@ -16,7 +17,7 @@ namespace kestrava {
 TForm33::TForm33(DocumentSlots &documents, CloseCommands &closing, QWidget *parent)
     // A tool window of the main window stays above it, and only above it: the dialogs Kestrava shows
     // while the list is open come in front of it.
-    : QDialog(parent, Qt::Tool), m_slots(documents), m_closing(closing)
+    : QDialog(parent, kToolWindow), m_slots(documents), m_closing(closing)
 {
     setObjectName(QStringLiteral("Form33"));
     setWindowTitle(QStringLiteral("Liste des documents ouverts"));

@@ -3,6 +3,7 @@
 #include "workspace/new_file_dialog.h"
 
 #include "frame/themed_icon.h"
+#include "frame/tool_window.h"
 #include "platform/prompt_service.h"
 #include "platform/text_file.h"
 
@@ -78,7 +79,7 @@ QToolButton *flatButton(
 
 } // namespace
 
-TForm32::TForm32(AppContext &context, QWidget *parent) : QDialog(parent, Qt::Tool), m_context(context)
+TForm32::TForm32(AppContext &context, QWidget *parent) : QDialog(parent, kToolWindow), m_context(context)
 {
     setObjectName(QStringLiteral("Form32"));
     setWindowTitle(QStringLiteral("Nouveau fichier"));

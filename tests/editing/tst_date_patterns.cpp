@@ -73,6 +73,30 @@ private slots:
         QCOMPARE(both.first(), QStringLiteral("03/07/04 09:04:05"));
         QCOMPARE(both.last(), QStringLiteral("dimanche 07 mars 2004 09:04:05 am"));
     }
+
+    // The interface is French: so are the names, whatever the system's language, while the system's
+    // own formats keep their order and separators.
+    void namesAreFrenchWhateverTheLocale_data()
+    {
+        QTest::addColumn<QLocale>("system");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+        QTest::newRow("French") << QLocale(QLocale::French, QLocale::France);
+    }
+
+    void namesAreFrenchWhateverTheLocale()
+    {
+        QFETCH(QLocale, system);
+        const QLocale french(QLocale::French, QLocale::France);
+        const QDateTime moment(QDate(2004, 3, 7), QTime(9, 4, 5));
+        const QStringList dates = rows(Kind::Date, moment, system);
+        QCOMPARE(dates.at(5),
+            QStringLiteral("%1 07 %2 2004")
+                .arg(french.dayName(7, QLocale::ShortFormat), french.monthName(3, QLocale::ShortFormat)));
+        QCOMPARE(dates.at(7), QStringLiteral("dimanche 07 mars 2004"));
+        QCOMPARE(dates.first(), french.toString(QDate(2004, 3, 7), system.dateFormat(QLocale::ShortFormat)));
+        QCOMPARE(rows(Kind::DateTime, moment, system).last(), QStringLiteral("dimanche 07 mars 2004 09:04:05 am"));
+    }
 };
 
 QTEST_APPLESS_MAIN(DatePatternsTest)

@@ -6,6 +6,7 @@
 #include "editing/edit_commands.h"
 #include "editing/editor_menu_rules.h"
 #include "frame/command_set.h"
+#include "menu_clicks.h"
 #include "platform/editor.h"
 #include "workbench.h"
 #include "workspace/document_slots.h"
@@ -19,6 +20,7 @@
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -38,6 +40,13 @@ private:
     QListWidget *prp() const { return m_bench->find<QListWidget>("prp"); }
 
     void setDocument(const QString &text, const QString &selected = {}) { m_bench->setDocument(text, selected); }
+    void focusEditor()
+    {
+        m_bench->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_bench->window.get()));
+        editor()->setFocus();
+        QTRY_VERIFY(editor()->hasFocus());
+    }
     void copy(const QString &selected)
     {
         setDocument(QStringLiteral("<") + selected + QStringLiteral(">"), selected);
@@ -205,6 +214,69 @@ private slots:
         QVERIFY(editor()->hasFocus());
     }
 
+    // The keys of the "&Edition" commands, pressed in the editor, run the commands themselves and not
+    // the editor component's own bindings of the same keys.
+    void keysRunTheCommands_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("history");
+        QTest::newRow("Ctrl+C") << QKeySequence("Ctrl+C") << "abc def ghi"
+                                << "bc";
+        QTest::newRow("Ctrl+X") << QKeySequence("Ctrl+X") << "a def ghi"
+                                << "bc";
+        QTest::newRow("Ctrl+Del") << QKeySequence("Ctrl+Del") << "a def ghi"
+                                  << "";
+        QTest::newRow("Ctrl+A") << QKeySequence("Ctrl+A") << "abc def ghi"
+                                << "";
+    }
+
+    void keysRunTheCommands()
+    {
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, text);
+        QFETCH(QString, history);
+        focusEditor();
+        // A menu opened and closed without a selection leaves the keys working once there is one.
+        QMenu *edition = m_bench->window->commands().menu("Edition1");
+        setDocument("abc def ghi");
+        edition->popup(m_bench->window->mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(edition));
+        edition->hide();
+        focusEditor();
+
+        setDocument("abc def ghi", "bc");
+        QTest::keySequence(editor(), keys);
+        QCOMPARE(editor()->text(), text);
+        QCOMPARE(commands()->history().text(0), history);
+        if (keys == QKeySequence("Ctrl+A"))
+            QCOMPARE(editor()->selectedText(), QStringLiteral("abc def ghi"));
+
+        // In a document opened later as well.
+        QVERIFY(m_bench->window->documents().create("Sans Titre.txt") > 0);
+        focusEditor();
+        setDocument("abc def ghi", "bc");
+        QTest::keySequence(editor(), keys);
+        QCOMPARE(editor()->text(), text);
+    }
+
+    void copiedByKeysListedInHistory()
+    {
+        focusEditor();
+        setDocument("one two", "one");
+        QTest::keyClick(editor(), Qt::Key_C, Qt::ControlModifier);
+        setDocument("one two", "two");
+        QTest::keyClick(editor(), Qt::Key_C, Qt::ControlModifier);
+        setDocument("three four", "four");
+        QTest::keyClick(editor(), Qt::Key_X, Qt::ControlModifier);
+        QTest::mouseClick(m_bench->find<QToolButton>("SpeedButton133"), Qt::LeftButton);
+        QVERIFY(prp()->isVisible());
+        QCOMPARE(prp()->count(), 3);
+        QCOMPARE(prp()->item(0)->text(), QStringLiteral("four"));
+        QCOMPARE(prp()->item(1)->text(), QStringLiteral("two"));
+        QCOMPARE(prp()->item(2)->text(), QStringLiteral("one"));
+    }
+
     void copyFeedsHistory()
     {
         copy("abc");
@@ -355,6 +427,66 @@ private slots:
         action("Date1")->trigger();
         QCOMPARE(kinds, (QStringList { "Heure", "14:05" }));
         QCOMPARE(editor()->text(), QStringLiteral("Le dimanche 07 mars 2004"));
+    }
+
+    // Whatever the system's language, the rows of "&Date/Heure..." name the day and month in French.
+    void dateNamesAreFrench()
+    {
+        TForm34 *dialog = commands()->dateDialog();
+        dialog->setClock([] { return QDateTime(QDate(2004, 3, 7), QTime(14, 5, 9)); });
+        dialog->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        setDocument("Le ");
+        m_bench->prompts.answerDialog([&](QDialog *) {
+            dialog->dte->setCurrentText(QStringLiteral("Date"));
+            dialog->liste->setCurrentRow(7);
+            QTest::keyClick(dialog->liste, Qt::Key_Return);
+            return dialog->result();
+        });
+        QVERIFY(test::clickMenus(m_bench->window->menuBar(), { "Edition1", "Date1" }));
+        QCOMPARE(editor()->text(), QStringLiteral("Le dimanche 07 mars 2004"));
+    }
+
+    // The editor pop-up menu shows no "Fermer"; Ctrl+F4 in the document still closes it.
+    void popUpMenuHidesCloseButItsKeyCloses()
+    {
+        QMenu *menu = m_bench->window->PopupMenu1;
+        menu->popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        for (QAction *item : menu->actions())
+            QVERIFY2(!item->isVisible() || !item->text().contains(QStringLiteral("Fermer")), qPrintable(item->text()));
+        menu->hide();
+
+        QVERIFY(m_bench->window->documents().create("Sans Titre.txt") > 0);
+        const int open = int(m_bench->window->documents().openSlots().size());
+        focusEditor();
+        QTest::keyClick(editor(), Qt::Key_F4, Qt::ControlModifier);
+        QCOMPARE(int(m_bench->window->documents().openSlots().size()), open - 1);
+    }
+
+    // "Exporter" proposes the document's folder and name; an untitled document, the home folder.
+    void exportStartsBesideTheDocument_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("titled");
+        QTest::newRow("Html") << "Html2" << true;
+        QTest::newRow("RTF") << "RTF1" << true;
+        QTest::newRow("untitled") << "Html2" << false;
+    }
+
+    void exportStartsBesideTheDocument()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, titled);
+        QVERIFY(QDir(m_bench->home.path()).mkpath("site/pages"));
+        const QString folder = m_bench->home.path() + "/site/pages";
+        if (titled)
+            QVERIFY(m_bench->window->files().openFile(m_bench->file("site/pages/index.php", "<p>x</p>\n")));
+        m_bench->prompts.answerFiles({});
+        QVERIFY(test::clickMenus(m_bench->window->menuBar(), { "Fichier1", "Exporter1", command }));
+        QCOMPARE(m_bench->prompts.asked().size(), 1);
+        const QString suffix = command == "Html2" ? "html" : "rtf";
+        QCOMPARE(
+            m_bench->prompts.asked().first().file.directory, titled ? folder + "/index." + suffix : QDir::homePath());
     }
 };
 

@@ -370,17 +370,23 @@ private slots:
     void goToLine_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("clickOk"); // else Enter
         QTest::addColumn<int>("line");
         QTest::addColumn<int>("column");
-        QTest::newRow("0") << "0" << 1 << 4;
-        QTest::newRow("05") << "05" << 5 << 2;
-        QTest::newRow("beyond the last") << "40" << 6 << 4;
-        QTest::newRow("letters") << "abc" << 1 << 4;
+        QTest::newRow("0") << "0" << false << 1 << 4;
+        QTest::newRow("05") << "05" << false << 5 << 2;
+        QTest::newRow("beyond the last") << "40" << false << 6 << 4;
+        QTest::newRow("beyond the last, one digit") << "9" << false << 6 << 4;
+        QTest::newRow("far beyond, Ok clicked") << "999" << true << 6 << 4;
+        QTest::newRow("beyond every number") << "99999999999999999999" << false << 6 << 4;
+        QTest::newRow("letters") << "abc" << false << 1 << 4;
+        QTest::newRow("Ok clicked") << "2" << true << 2 << 4;
     }
 
     void goToLine()
     {
         QFETCH(QString, typed);
+        QFETCH(bool, clickOk);
         QFETCH(int, line);
         QFETCH(int, column);
         Bench fixture;
@@ -390,8 +396,14 @@ private slots:
         fixture.bench.prompts.answerDialog([&](QDialog *dialog) {
             auto *lines = static_cast<TForm19 *>(dialog);
             maximum = lines->ln->maximum();
-            lines->ln->findChild<QLineEdit *>()->setText(typed);
-            QTest::keyClick(lines->ln, Qt::Key_Return);
+            dialog->show();
+            // Typed as a user types, over the "1" the box shows selected.
+            QTest::keyClicks(lines->ln, typed);
+            if (clickOk)
+                QTest::mouseClick(lines->SpeedButton1, Qt::LeftButton);
+            else
+                QTest::keyClick(lines->ln, Qt::Key_Return);
+            dialog->hide();
             return dialog->result();
         });
         fixture.trigger("Ligne1");

@@ -3,6 +3,7 @@
 
 #include "editing/selection_commands.h"
 #include "frame/command_set.h"
+#include "menu_clicks.h"
 #include "platform/editor.h"
 #include "workbench.h"
 #include "workspace/document_slots.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 using namespace kestrava;
@@ -254,16 +256,89 @@ private slots:
         QVERIFY(!fixture.editor()->isUndoAvailable());
     }
 
-    void correctionOffChangesNothingButStillReports()
+    // Asked for from the menu, a correct-all command corrects the document whether or not automatic
+    // correction (while typing) is on.
+    void correctAllWhateverTheSwitch_data()
     {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("switchValue");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("corrected");
+        QTest::addColumn<QString>("message");
+        const QString special
+            = QStringLiteral("Caractères spéciaux: Les caractères spéciaux ont été correctement remplacés");
+        const QString spelling = QStringLiteral("Orthographe: Verification orthographique terminé");
+        QTest::newRow("special characters, off")
+            << "Remplacerlescaracteresspeciaux1"
+            << "0" << QStringLiteral("Café à Noël") << QStringLiteral("Caf&eacute; &agrave; No&euml;l") << special;
+        QTest::newRow("special characters, on")
+            << "Remplacerlescaracteresspeciaux1"
+            << "1" << QStringLiteral("Café") << QStringLiteral("Caf&eacute;") << special;
+        QTest::newRow("spelling, off") << "Correctionorthographique1"
+                                       << "0" << QStringLiteral("Tres bon acceuil")
+                                       << QStringLiteral("très bon accueil") << spelling;
+    }
+
+    void correctAllWhateverTheSwitch()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, switchValue);
+        QFETCH(QString, text);
+        QFETCH(QString, corrected);
+        QFETCH(QString, message);
         Bench fixture;
-        fixture.bench.context.settings.write(QStringLiteral("CorrectionA"), QStringLiteral("0"));
+        fixture.bench.context.settings.write(QStringLiteral("CorrectionA"), switchValue);
         fixture.bench.window->detectLanguageMode();
-        fixture.setText(QStringLiteral("Café tres"), 0, 0);
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.bench.window.get()));
+        fixture.setText(text, 0, 0);
         fixture.bench.prompts.answer(Button::Ok);
-        fixture.trigger("Correctionorthographique1");
-        QCOMPARE(fixture.text(), QStringLiteral("Café tres"));
-        QCOMPARE(fixture.messages().size(), 1);
+        QVERIFY(test::clickMenus(fixture.bench.window->menuBar(), { "Edition1", command }));
+        QCOMPARE(fixture.text(), corrected);
+        QCOMPARE(fixture.messages(), QStringList { message });
+        // The switch still decides about correction while typing.
+        QCOMPARE(fixture.bench.window->language().correction().editor() != nullptr, switchValue == "1");
+    }
+
+    // A selection too long for a command is left alone, and the user is told why.
+    void longSelectionsSaySo_data()
+    {
+        QTest::addColumn<QStringList>("path");
+        QTest::newRow("list") << QStringList { "Edition1", "Slection1", "Convertirenliste1", "Nontrie1" };
+        QTest::newRow("numbered list") << QStringList { "Edition1", "Slection1", "Convertirenlistenumerote1", "Trie2" };
+        QTest::newRow("line breaks") << QStringList { "Edition1", "Slection1", "Ajouterdessautsdeligne1" };
+        QTest::newRow("add backslash") << QStringList { "Edition1", "Slection1", "Ajouterbackslash1", "devant1" };
+        QTest::newRow("remove backslash") << QStringList { "Edition1", "Slection1", "Supprimerbackslash1", "devant9" };
+        QTest::newRow("table, pop-up menu")
+            << QStringList { "PopupMenu1", "Slection2", "Convertirentableau1", "Trie5" };
+    }
+
+    void longSelectionsSaySo()
+    {
+        QFETCH(QStringList, path);
+        Bench fixture;
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.bench.window.get()));
+        const QString text = QStringLiteral("\\\"").repeated(150000); // a backslash and a quotation mark
+        fixture.setText(text, 0, 300000);
+        fixture.bench.prompts.answer(Button::Ok);
+        if (path.first() == QLatin1String("PopupMenu1"))
+            QVERIFY(test::clickPopup(fixture.menu("PopupMenu1"), path.mid(1)));
+        else
+            QVERIFY(test::clickMenus(fixture.bench.window->menuBar(), path));
+        QCOMPARE(fixture.text(), text);
+        QCOMPARE(fixture.bench.prompts.asked().size(), 1);
+        const auto &told = fixture.bench.prompts.asked().first();
+        QCOMPARE(told.title, QStringLiteral("Sélection"));
+        QCOMPARE(told.icon, MessageIcon::Information);
+        QVERIFY2(told.text.contains(QStringLiteral("300 000 caractères")), qPrintable(told.text));
+
+        // One character less is worked on without a word.
+        fixture.setText(text, 1, 300000);
+        if (path.first() == QLatin1String("PopupMenu1"))
+            QVERIFY(test::clickPopup(fixture.menu("PopupMenu1"), path.mid(1)));
+        else
+            QVERIFY(test::clickMenus(fixture.bench.window->menuBar(), path));
+        QVERIFY(fixture.text() != text);
+        QCOMPARE(fixture.bench.prompts.asked().size(), 1);
     }
 };
 

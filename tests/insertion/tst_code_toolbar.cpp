@@ -407,6 +407,51 @@ private slots:
         QCOMPARE(editor()->text(), "y" + inserted);
     }
 
+    // After a click on a button of any page, the keys typed next still go into the document.
+    void buttonsLeaveTheFocusInTheDocument_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("inserted");
+        QTest::newRow("Html") << "Html"
+                              << "SpeedButton9"
+                              << "<b></b>";
+        QTest::newRow("JavaScript") << "Javascript"
+                                    << "SpeedButton33"
+                                    << "<noscript></noscript>";
+        QTest::newRow("Tableau") << "Tableau"
+                                 << "SpeedButton128"
+                                 << "<caption></caption>";
+        QTest::newRow("Font") << "Font"
+                              << "SpeedButton115"
+                              << "<font></font>";
+        QTest::newRow("Personnalisation") << "Personnalisation"
+                                          << "SpeedButton125"
+                                          << "";
+    }
+
+    void buttonsLeaveTheFocusInTheDocument()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, button);
+        QFETCH(QString, inserted);
+        QVERIFY(QTest::qWaitForWindowExposed(m_bench->window.get()));
+        m_bench->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_bench->window.get()));
+        m_bench->find<QTabWidget>("pc")->setCurrentWidget(toolbar()->page(word));
+        setDocument("x");
+        editor()->setFocus();
+        QTRY_VERIFY(editor()->hasFocus());
+        auto *clicked = toolbar()->page(word)->findChild<QToolButton *>(button);
+        QVERIFY(clicked);
+        QTRY_VERIFY(clicked->isVisible());
+        QTest::mouseClick(clicked, Qt::LeftButton);
+        // Typed wherever the focus is, as the keyboard does.
+        QTest::keyClicks(static_cast<QWidget *>(nullptr), "yz");
+        QCOMPARE(editor()->text(), "x" + inserted + "yz");
+        QVERIFY(editor()->hasFocus());
+    }
+
     void stripsScroll()
     {
         m_bench->window->resize(500, 400);
