@@ -235,13 +235,18 @@ void ObjectsPanel::typeClick(const QString &entry)
 {
     const bool userList = keywords::findBuiltIn(entry) == nullptr;
     if (userList) {
-        // A list file that has gone keeps the entries shown before.
-        if (const std::optional<QStringList> entries = m_userLists.read(entry)) {
+        // A list file that has gone keeps the entries shown before; one that cannot be read is told.
+        QString error;
+        auto *shown = static_cast<QListWidget *>(listFor(entry));
+        if (const std::optional<QStringList> entries = m_userLists.read(entry, &error)) {
             QStringList sorted = *entries;
             keywords::sortLikeListBox(sorted);
-            auto *shown = static_cast<QListWidget *>(listFor(entry));
             shown->clear();
             addListEntries(shown, sorted);
+        } else if (m_userLists.exists(entry)) {
+            shown->clear();
+            m_context.prompts.message(
+                &m_services.window, QStringLiteral("Liste"), error, MessageIcon::Warning, Button::Ok);
         }
         m_shownUserList = entry;
     } else {
@@ -295,8 +300,15 @@ void ObjectsPanel::SpeedButton136Click()
 {
     if (m_shownUserList.isEmpty())
         return;
+    // A list that cannot be read is not edited: saving would replace it with what little was shown.
+    QString error;
+    const std::optional<QStringList> entries = m_userLists.read(m_shownUserList, &error);
+    if (!entries && m_userLists.exists(m_shownUserList)) {
+        m_context.prompts.message(&m_services.window, QStringLiteral("Liste"), error, MessageIcon::Warning, Button::Ok);
+        return;
+    }
     TForm30 *dialog = userListDialog();
-    dialog->startEdit(m_shownUserList, m_userLists.read(m_shownUserList).value_or(QStringList()));
+    dialog->startEdit(m_shownUserList, entries.value_or(QStringList()));
     m_context.prompts.runDialog(dialog);
 }
 

@@ -101,13 +101,16 @@ bool UserLists::exists(const QString &name) const
     return staysInFolder(name) && QFile::exists(path(name));
 }
 
-std::optional<QStringList> UserLists::read(const QString &name) const
+std::optional<QStringList> UserLists::read(const QString &name, QString *error) const
 {
     if (!staysInFolder(name))
         return std::nullopt;
-    const TextReadResult file = readTextFile(path(name));
-    if (!file.ok)
+    const TextReadResult file = readListTextFile(path(name), kUserListMaxLineLength);
+    if (!file.ok) {
+        if (error)
+            *error = file.error;
         return std::nullopt;
+    }
     QString text = QString::fromUtf8(file.editorBytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList lines = text.split(QLatin1Char('\n'));

@@ -24,6 +24,10 @@ void addListEntries(QListWidget *list, const QStringList &entries);
 // The whole entry an item of such a list stands for (its text for an item added otherwise).
 QString listEntry(const QListWidgetItem *item);
 
+// A list made from a minified script holds lines of a megabyte and more; the file's own bound
+// (kListMaxBytes) is the entry's.
+inline constexpr qsizetype kUserListMaxLineLength = qsizetype(5) * 1024 * 1024;
+
 class UserLists
 {
 public:
@@ -41,8 +45,10 @@ public:
     QStringList names() const;
     QString path(const QString &name) const;
     bool exists(const QString &name) const;
-    // A list's entries; nothing when its file cannot be read.
-    std::optional<QStringList> read(const QString &name) const;
+    // A list's entries; nothing when its file cannot be read or is past the bounds of a list
+    // (readListTextFile(), an entry at most kUserListMaxLineLength characters), with one French
+    // sentence naming the file in *error.
+    std::optional<QStringList> read(const QString &name, QString *error = nullptr) const;
     // Writes (or replaces) a list; a name that is not valid is refused.
     bool write(const QString &name, const QStringList &entries, QString *error = nullptr) const;
     bool remove(const QString &name) const;

@@ -37,6 +37,7 @@ AutoCorrect::AutoCorrect(QObject *parent) : QObject(parent)
 void AutoCorrect::setCorrections(const QList<Correction> &corrections)
 {
     m_list = corrections;
+    m_fileStamp = {};
     m_byWord.clear();
     for (const Correction &correction : corrections) {
         const QString key = correction.wrong.toLower();
@@ -52,11 +53,25 @@ QString AutoCorrect::correctionFor(const QString &word) const
 
 bool AutoCorrect::loadFile(const QString &path)
 {
-    const TextReadResult read = readTextFile(path);
-    if (!read.ok)
+    const FileStamp stamp = fileStamp(path);
+    if (!stamp.exists)
+        return false; // a missing list keeps the one in force
+    // Every change of document asks for its mode's list: the one in force is not read again, and a
+    // list refused is told once, not at every change.
+    if (path == m_file && stamp == m_fileStamp)
+        return true;
+    if (path == m_refusedFile && stamp == m_refusedStamp)
         return false;
+    const TextReadResult read = readListTextFile(path, kCorrectionMaxLineLength);
+    if (!read.ok) {
+        m_refusedFile = path;
+        m_refusedStamp = stamp;
+        emit refused(read.error);
+        return false;
+    }
     setCorrections(parseCorrections(QString::fromUtf8(read.editorBytes)));
     m_file = path;
+    m_fileStamp = stamp;
     return true;
 }
 

@@ -5,7 +5,11 @@
 //
 // Correction lists (".kvr" files of the "Corrections" folder) hold one entry per line, the wrong word
 // and its correction separated by the first "=": "teh=the". Blank lines and lines without "=" are
-// skipped; the first entry of a word wins. Files are UTF-8 or Windows-1252, with any line ending.
+// skipped; the first entry of a word wins. Files are UTF-8 or Windows-1252, with any line ending,
+// within the bounds of every list (readListTextFile()), an entry at most kCorrectionMaxLineLength
+// characters: a word and its correction.
+
+#include "platform/text_file.h"
 
 #include <QHash>
 #include <QList>
@@ -16,6 +20,8 @@
 namespace kestrava {
 
 class Editor;
+
+inline constexpr qsizetype kCorrectionMaxLineLength = 10000;
 
 struct Correction
 {
@@ -39,7 +45,9 @@ public:
     // The correction of a word, case ignored; empty when it has none.
     QString correctionFor(const QString &word) const;
 
-    // Replaces the list with the file's; false (keeping the current list) when it cannot be read.
+    // Replaces the list with the file's; false (keeping the current list) when it cannot be read. The
+    // file as loaded last is not read again until it changes. A file past the bounds of a list is
+    // refused, and refused() tells it once for each version of the file.
     bool loadFile(const QString &path);
     QString loadedFile() const { return m_file; }
 
@@ -50,6 +58,8 @@ public:
 
 signals:
     void corrected(const QString &wrong, const QString &right);
+    // A list was refused: one sentence naming the file and why.
+    void refused(const QString &message);
 
 private:
     void onCharacterAdded(int character);
@@ -57,6 +67,9 @@ private:
     QList<Correction> m_list;
     QHash<QString, QString> m_byWord; // lower-cased wrong word -> correction
     QString m_file;
+    FileStamp m_fileStamp; // of m_file, as loaded
+    QString m_refusedFile;
+    FileStamp m_refusedStamp;
     QPointer<Editor> m_editor;
     QMetaObject::Connection m_connection;
 };

@@ -96,13 +96,28 @@ FileAnswer runFileDialog(QFileDialog *dialog, const FileRequest &request)
 
 } // namespace
 
+Button PromptService::defaultAnswer(Buttons buttons, Button defaultButton)
+{
+    if (defaultButton != Button::None && buttons.testFlag(defaultButton))
+        return defaultButton;
+    for (const Button button : { Button::Yes, Button::Ok, Button::No, Button::Cancel })
+        if (buttons.testFlag(button))
+            return button;
+    return Button::None;
+}
+
 std::unique_ptr<QMessageBox> DialogPrompts::messageBox(
-    QWidget *parent, const QString &title, const QString &text, MessageIcon icon, Buttons buttons)
+    QWidget *parent, const QString &title, const QString &text, MessageIcon icon, Buttons buttons, Button defaultButton)
 {
     auto box = std::make_unique<QMessageBox>(boxIcon(icon), title, text, QMessageBox::NoButton, parent);
+    const Button enter = defaultAnswer(buttons, defaultButton);
     for (const ButtonText &entry : kButtons) {
-        if (buttons.testFlag(entry.button))
-            box->addButton(QString::fromUtf8(entry.text), entry.role)->setProperty(kAnswerProperty, int(entry.button));
+        if (!buttons.testFlag(entry.button))
+            continue;
+        QPushButton *button = box->addButton(QString::fromUtf8(entry.text), entry.role);
+        button->setProperty(kAnswerProperty, int(entry.button));
+        if (entry.button == enter)
+            box->setDefaultButton(button);
     }
     return box;
 }
@@ -118,9 +133,9 @@ Button DialogPrompts::answer(const QMessageBox &box, Buttons buttons)
 }
 
 Button DialogPrompts::message(
-    QWidget *parent, const QString &title, const QString &text, MessageIcon icon, Buttons buttons)
+    QWidget *parent, const QString &title, const QString &text, MessageIcon icon, Buttons buttons, Button defaultButton)
 {
-    const std::unique_ptr<QMessageBox> box = messageBox(parent, title, text, icon, buttons);
+    const std::unique_ptr<QMessageBox> box = messageBox(parent, title, text, icon, buttons, defaultButton);
     box->exec();
     return answer(*box, buttons);
 }

@@ -46,9 +46,18 @@ public:
     virtual ~PromptService() = default;
 
     // A modal message box; the answer is one of `buttons` (Cancel or the only button when closed otherwise).
-    virtual Button message(
-        QWidget *parent, const QString &title, const QString &text, MessageIcon icon, Buttons buttons)
+    // Enter answers defaultAnswer(buttons, defaultButton): a question whose "Oui" loses something
+    // names the answer that loses nothing.
+    virtual Button message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
+        Buttons buttons, Button defaultButton)
         = 0;
+    Button message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon, Buttons buttons)
+    {
+        return message(parent, title, text, icon, buttons, Button::None);
+    }
+    // The answer Enter gives: `defaultButton` when it is offered, else the first of Yes, OK, No and
+    // Cancel that is.
+    static Button defaultAnswer(Buttons buttons, Button defaultButton);
     // An input box; nothing when cancelled.
     virtual std::optional<QString> input(
         QWidget *parent, const QString &title, const QString &label, const QString &value)
@@ -68,15 +77,16 @@ class DialogPrompts final : public PromptService
 public:
     // The message box message() shows, built and not yet shown: `buttons` captioned "&Oui", "&Non",
     // "OK" and "&Annuler", so that a question is answered from the keyboard by its letter (with Alt,
-    // or alone while no field of the box takes letters).
-    static std::unique_ptr<QMessageBox> messageBox(
-        QWidget *parent, const QString &title, const QString &text, MessageIcon icon, Buttons buttons);
+    // or alone while no field of the box takes letters), and Enter by defaultAnswer().
+    static std::unique_ptr<QMessageBox> messageBox(QWidget *parent, const QString &title, const QString &text,
+        MessageIcon icon, Buttons buttons, Button defaultButton = Button::None);
     // The answer a box of messageBox() was closed with: the button clicked, else Cancel, No or OK
     // (the first of those it offers).
     static Button answer(const QMessageBox &box, Buttons buttons);
 
-    Button message(
-        QWidget *parent, const QString &title, const QString &text, MessageIcon icon, Buttons buttons) override;
+    using PromptService::message;
+    Button message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon, Buttons buttons,
+        Button defaultButton) override;
     std::optional<QString> input(
         QWidget *parent, const QString &title, const QString &label, const QString &value) override;
     FileAnswer openFiles(QWidget *parent, const FileRequest &request) override;

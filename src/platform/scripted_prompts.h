@@ -23,10 +23,13 @@ public:
         MessageIcon icon = MessageIcon::None;
         Buttons buttons;
         FileRequest file; // for file dialogs
+        Button defaultButton = Button::None; // the one a question names for Enter
     };
 
     // Scripting the next answers, consumed in order.
     void answer(Button button);
+    // Enter: the question's default answer (PromptService::defaultAnswer).
+    void answerEnter();
     void answerInput(std::optional<QString> text);
     void answerFiles(QStringList files, int filterIndex = -1); // empty list: cancelled
     void answerFolder(std::optional<QString> folder);
@@ -41,8 +44,9 @@ public:
     int pending() const { return int(m_answers.size()); }
     void clear();
 
-    Button message(
-        QWidget *parent, const QString &title, const QString &text, MessageIcon icon, Buttons buttons) override;
+    using PromptService::message;
+    Button message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon, Buttons buttons,
+        Button defaultButton) override;
     std::optional<QString> input(
         QWidget *parent, const QString &title, const QString &label, const QString &value) override;
     FileAnswer openFiles(QWidget *parent, const FileRequest &request) override;
@@ -61,6 +65,7 @@ private:
         int filterIndex = -1;
         std::function<int(QDialog *)> act;
         std::optional<QColor> colour;
+        bool enter = false;
     };
 
     std::optional<Answer> take(Kind kind, const QString &what);

@@ -5,10 +5,12 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstring>
 #include <limits>
 
 #include <dirent.h>
@@ -397,24 +399,122 @@ QByteArray toFileBytes(const QByteArray &editorBytes, const TextFormat &format, 
     return out;
 }
 
-TextReadResult readTextFile(const QString &path)
+QString systemErrorText(int errorCode)
+{
+    // The GNU strerror_r, which hands back the text (translated by the C library for the locale).
+    std::array<char, 256> buffer {};
+    return QString::fromLocal8Bit(::strerror_r(errorCode, buffer.data(), buffer.size()));
+}
+
+namespace {
+
+// Reads the whole file, or its first `limit` + 1 bytes when it is longer; false with one sentence
+// naming the file and the system's reason.
+bool readBytes(const QString &path, qint64 limit, QByteArray *bytes, QString *error)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    struct stat st;
+    int openError = fd < 0 ? errno : 0;
+    if (fd >= 0 && ::fstat(fd, &st) != 0)
+        openError = errno;
+    else if (fd >= 0 && S_ISDIR(st.st_mode))
+        openError = EISDIR;
+    if (openError != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        *error = QStringLiteral("Impossible d'ouvrir « %1 » : %2").arg(shown, systemErrorText(openError));
+        return false;
+    }
+    // One read past the size finds the end; a file that grows meanwhile gets more room.
+    const qint64 wanted = limit + 1;
+    qint64 room = S_ISREG(st.st_mode) ? std::min<qint64>(qint64(st.st_size) + 1, wanted) : 65536;
+    bytes->resize(qsizetype(room));
+    qint64 size = 0;
+    while (size < wanted) {
+        if (size == room) {
+            room = std::min(room * 2, wanted);
+            bytes->resize(qsizetype(room));
+        }
+        const ssize_t got = ::read(fd, bytes->data() + size, size_t(room - size));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const int readError = errno;
+            ::close(fd);
+            *error = QStringLiteral("Impossible de lire « %1 » : %2").arg(shown, systemErrorText(readError));
+            return false;
+        }
+        if (got == 0)
+            break;
+        size += got;
+    }
+    ::close(fd);
+    bytes->truncate(qsizetype(size));
+    return true;
+}
+
+// The number of the first line longer than `limit` characters, or 0.
+qsizetype longLine(QByteArrayView utf8, qsizetype limit)
+{
+    qsizetype line = 1;
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const uchar c = uchar(utf8[i]);
+        if (c == '\n' || c == '\r') {
+            // A CR LF pair ends one line.
+            if (!(c == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n'))
+                ++line;
+            length = 0;
+        } else if ((c & 0xC0) != 0x80 && ++length > limit) {
+            return line;
+        }
+    }
+    return 0;
+}
+
+TextReadResult decoded(const QByteArray &bytes)
 {
     TextReadResult result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error
-            = QStringLiteral("Impossible d'ouvrir « %1 » : %2").arg(QDir::toNativeSeparators(path), file.errorString());
-        return result;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error
-            = QStringLiteral("Impossible de lire « %1 » : %2").arg(QDir::toNativeSeparators(path), file.errorString());
-        return result;
-    }
     result.format = detectFormat(bytes);
     result.editorBytes = toEditorBytes(bytes, result.format);
     result.ok = true;
+    return result;
+}
+
+} // namespace
+
+TextReadResult readTextFile(const QString &path)
+{
+    QByteArray bytes;
+    TextReadResult result;
+    if (!readBytes(path, std::numeric_limits<qint64>::max() - 1, &bytes, &result.error))
+        return result;
+    return decoded(bytes);
+}
+
+TextReadResult readListTextFile(const QString &path, qsizetype maxLineLength)
+{
+    QByteArray bytes;
+    TextReadResult result;
+    if (!readBytes(path, kListMaxBytes, &bytes, &result.error))
+        return result;
+    const QString shown = QDir::toNativeSeparators(path);
+    if (bytes.size() > kListMaxBytes) {
+        result.error = QStringLiteral("Le fichier « %1 » n'a pas été lu : il dépasse %2 Mo, bien plus que ne contient "
+                                      "une liste.")
+                           .arg(shown)
+                           .arg(kListMaxBytes / (1024 * 1024));
+        return result;
+    }
+    result = decoded(bytes);
+    if (const qsizetype line = longLine(result.editorBytes, maxLineLength)) {
+        result = {};
+        result.error = QStringLiteral("Le fichier « %1 » n'a pas été lu : sa ligne %2 dépasse %3 caractères.")
+                           .arg(shown)
+                           .arg(line)
+                           .arg(maxLineLength);
+    }
     return result;
 }
 
@@ -427,7 +527,7 @@ FileStamp fileStamp(const QString &path)
 }
 
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error,
-    const std::function<bool()> &beforeRename, FileStamp *written)
+    const std::function<int()> &beforeRename, FileStamp *written)
 {
     const auto fail = [&](const QString &reason) {
         if (error)
@@ -438,21 +538,21 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
     QString target;
     int resolveError = 0;
     if (!resolveSymlinks(path, &target, &resolveError))
-        return fail(qt_error_string(resolveError));
+        return fail(systemErrorText(resolveError));
     const QByteArray targetName = QFile::encodeName(target);
 
     struct stat original;
     const bool exists = ::stat(targetName.constData(), &original) == 0;
     if (!exists && errno != ENOENT)
-        return fail(qt_error_string(errno));
+        return fail(systemErrorText(errno));
     if (exists) {
         if (S_ISDIR(original.st_mode))
-            return fail(qt_error_string(EISDIR));
+            return fail(systemErrorText(EISDIR));
         if (!S_ISREG(original.st_mode))
             return fail(QStringLiteral("ce n'est pas un fichier ordinaire"));
         // A rename would replace a read-only file anyway; the user's protection is respected.
         if (::access(targetName.constData(), W_OK) != 0)
-            return fail(qt_error_string(errno));
+            return fail(systemErrorText(errno));
     }
 
     const QFileInfo targetInfo(target);
@@ -466,7 +566,7 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
         // A new file gets the usual 0666 less the umask; an existing one its own mode below.
         fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
         if (fd < 0 && (errno != EEXIST || attempt >= 100))
-            return fail(qt_error_string(errno));
+            return fail(systemErrorText(errno));
     }
 
     const auto abandon = [&](const QString &reason) {
@@ -477,7 +577,7 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
     };
 
     if (!writeAll(fd, bytes.constData(), bytes.size()))
-        return abandon(qt_error_string(errno));
+        return abandon(systemErrorText(errno));
     if (exists) {
         // Keep the owner when we may (saving as root someone else's file); chown before chmod,
         // since changing the owner clears the set-id bits.
@@ -486,22 +586,24 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
                 (void)::fchown(fd, uid_t(-1), original.st_gid);
         }
         if (::fchmod(fd, original.st_mode & 07777) != 0)
-            return abandon(qt_error_string(errno));
+            return abandon(systemErrorText(errno));
     }
     if (::fsync(fd) != 0)
-        return abandon(qt_error_string(errno));
+        return abandon(systemErrorText(errno));
     // The rename keeps the file's identity and times: this is the file the target names afterwards.
     struct stat writtenStat;
     if (::fstat(fd, &writtenStat) != 0)
-        return abandon(qt_error_string(errno));
+        return abandon(systemErrorText(errno));
     const int closed = ::close(fd);
     fd = -1;
     if (closed != 0)
-        return abandon(qt_error_string(errno));
-    if (beforeRename && !beforeRename())
-        return abandon(QStringLiteral("l'enregistrement a été interrompu"));
+        return abandon(systemErrorText(errno));
+    if (beforeRename) {
+        if (const int fault = beforeRename())
+            return abandon(systemErrorText(fault));
+    }
     if (::rename(tempName.constData(), targetName.constData()) != 0)
-        return abandon(qt_error_string(errno));
+        return abandon(systemErrorText(errno));
     syncFolder(folder);
     if (written)
         *written = stampOf(writtenStat);

@@ -51,7 +51,21 @@ struct TextReadResult
     QString error;
 };
 
+// The file as a document: ok false when it cannot be read, with one sentence naming it and the
+// system's reason in *error.
 TextReadResult readTextFile(const QString &path);
+
+// Lists Kestrava reads whole and keeps at hand (correction lists, user lists). No list a person keeps
+// comes near this; past it a file is refused rather than read.
+inline constexpr qint64 kListMaxBytes = qint64(5) * 1024 * 1024;
+
+// readTextFile() for such a list: a file larger than kListMaxBytes (never read further), or with a
+// line longer than `maxLineLength` characters, is refused with one French sentence naming it.
+TextReadResult readListTextFile(const QString &path, qsizetype maxLineLength);
+
+// The C library's text for a system error code (an errno value), in the user's language: it follows
+// the locale Kestrava runs with.
+QString systemErrorText(int errorCode);
 
 // Which file a path names and how it was last written: device and inode, size, and modification time
 // to the nanosecond. A file replaced by another (a copy that keeps the times, another program's own
@@ -85,10 +99,13 @@ FileStamp fileStamp(const QString &path);
 // *written receives the stamp of the file as written, taken before the rename, so that a change made
 // by another program right after the save is not mistaken for Kestrava's own.
 //
-// beforeRename runs once the temporary file is complete, just before the rename; returning false
-// abandons the save as if it had failed at that moment. Only tests need it.
+// *error is one sentence: "Impossible d'enregistrer « <path> » : <the system's reason>".
+//
+// beforeRename runs once the temporary file is complete, just before the rename; it returns 0 to go
+// on, or a system error code to abandon the save as if the system had reported that error at that
+// moment (a full disk, say). Only tests need it.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr,
-    const std::function<bool()> &beforeRename = {}, FileStamp *written = nullptr);
+    const std::function<int()> &beforeRename = {}, FileStamp *written = nullptr);
 
 // toFileBytes() then writeFileAtomically(). Characters Windows-1252 cannot hold become '?'.
 bool writeTextFile(

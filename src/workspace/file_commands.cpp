@@ -34,6 +34,7 @@ FileCommands::FileCommands(AppContext &context, DocumentSlots &documents, QWidge
     connect(&m_documents, &DocumentSlots::released, this, [this](int slot) { m_stamps.remove(slot); });
 }
 
+// The file functions' reports are one sentence that names the file and gives the system's reason.
 void FileCommands::showError(const QString &text)
 {
     m_context.prompts.message(m_window, QStringLiteral("Kestrava"), text, MessageIcon::Error, Button::Ok);
@@ -67,7 +68,7 @@ int FileCommands::openFile(const QString &path)
     QString error;
     const int slot = openFile(path, &error);
     if (!error.isEmpty())
-        showError(QStringLiteral("Impossible d'ouvrir le fichier %1 :\n%2").arg(path, error));
+        showError(error);
     return slot;
 }
 
@@ -200,7 +201,7 @@ void FileCommands::convertTextFile()
         return;
     const TextReadResult read = readTextFile(answer.files.first());
     if (!read.ok) {
-        showError(QStringLiteral("Impossible d'ouvrir le fichier %1 :\n%2").arg(answer.files.first(), read.error));
+        showError(read.error);
         return;
     }
     QStringList lines = { QStringLiteral("<html>"), QStringLiteral("<head>"), QStringLiteral("      <title></title>"),
@@ -231,7 +232,7 @@ void FileCommands::insertFile()
         return;
     const TextReadResult read = readTextFile(answer.files.first());
     if (!read.ok) {
-        showError(QStringLiteral("Impossible d'ouvrir le fichier %1 :\n%2").arg(answer.files.first(), read.error));
+        showError(read.error);
         return;
     }
     // Inserted text takes the document's line ending.
@@ -261,7 +262,7 @@ void FileCommands::reload(int slot)
     const QString path = m_documents.path(slot);
     const TextReadResult read = readTextFile(path);
     if (!read.ok) {
-        showError(QStringLiteral("Impossible d'ouvrir le fichier %1 :\n%2").arg(path, read.error));
+        showError(read.error);
         return;
     }
     Editor *editor = m_documents.editor(slot);
@@ -287,8 +288,9 @@ void FileCommands::checkDiskChange(int slot)
                          "enregistrées.\nRecharger le fichier et perdre vos modifications ?")
               .arg(name)
         : QStringLiteral("Le fichier %1 a été modifié par un autre programme.\nRecharger le fichier ?").arg(name);
-    const Button answer = m_context.prompts.message(
-        m_window, QStringLiteral("Fichier modifié"), text, MessageIcon::Question, Button::Yes | Button::No);
+    // Enter never throws away the user's unsaved changes.
+    const Button answer = m_context.prompts.message(m_window, QStringLiteral("Fichier modifié"), text,
+        MessageIcon::Question, Button::Yes | Button::No, modified ? Button::No : Button::Yes);
     if (answer == Button::Yes)
         reload(slot);
 }
@@ -303,7 +305,9 @@ bool FileCommands::writeSlot(int slot, const QString &path)
             QStringLiteral("Le fichier %1 a été modifié par un autre programme depuis son ouverture.\n"
                            "Enregistrer quand même et remplacer ses modifications ?")
                 .arg(DocumentSlots::fileName(path)),
-            MessageIcon::Question, Button::Yes | Button::No);
+            // Enter keeps the other program's version: nothing is lost either way until the user
+            // chooses to replace it.
+            MessageIcon::Question, Button::Yes | Button::No, Button::No);
         if (answer != Button::Yes)
             return false;
     }
@@ -325,7 +329,7 @@ bool FileCommands::writeSlot(int slot, const QString &path)
     QString error;
     FileStamp written;
     if (!writeFileAtomically(path, bytes, &error, {}, &written)) {
-        showError(QStringLiteral("Impossible d'enregistrer le fichier %1 :\n%2").arg(path, error));
+        showError(error);
         return false;
     }
     if (!(format == m_documents.format(slot)))

@@ -2,6 +2,7 @@
 
 #include "frame/settings_values.h"
 #include "platform/editor.h"
+#include "platform/prompt_service.h"
 #include "workspace/completion_files.h"
 #include "workspace/document_slots.h"
 
@@ -25,6 +26,11 @@ LanguageSupport::LanguageSupport(AppContext &context, QObject *parent)
 {
     m_completeH.setObjectName(QStringLiteral("completeH"));
     m_completeP.setObjectName(QStringLiteral("completeP"));
+    connect(&m_correct, &AutoCorrect::refused, this, [this](const QString &message) {
+        const Editor *editor = m_correct.editor();
+        m_context.prompts.message(editor ? editor->window() : nullptr, QStringLiteral("Correction automatique"),
+            message, MessageIcon::Warning, Button::Ok);
+    });
 }
 
 void LanguageSupport::follow(const DocumentSlots &documents, const QAction *colourCheck)
@@ -77,13 +83,14 @@ QString LanguageSupport::detect(Editor *editor, const QString &path, bool colour
     if (!on(2)) {
         m_correct.detach();
     } else {
+        // Attached first, so that a list refused is told over this editor's window.
+        m_correct.attach(editor);
         // A mode without a list, or whose list is missing, keeps the list loaded last.
         if (!mode.correctionList.isEmpty()) {
             const QString list = correctionFolder() + QLatin1Char('/') + mode.correctionList;
             if (QFileInfo(list).isFile())
                 m_correct.loadFile(list);
         }
-        m_correct.attach(editor);
     }
     return mode.word;
 }

@@ -9,6 +9,7 @@
 #include "workspace/document_slots.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -326,6 +327,38 @@ private slots:
         QCOMPARE(shownInEditor,
             (QStringList { "court", whole.left(kShownEntryLength) + "...", typed.left(kShownEntryLength) + "..." }));
         QCOMPARE(userLists().read("Longue"), std::optional<QStringList>(QStringList { "court", whole, typed }));
+    }
+
+    void anOversizedListIsRefusedAndKept()
+    {
+        createList("Courte", { "<a>", "<b>" });
+        // 20 MB on one line: showing it froze the window for half a minute.
+        const QByteArray huge = QByteArray(20 * 1024 * 1024, 'a') + "\n";
+        QFile file(userLists().path("Enorme"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(huge) == huge.size());
+        file.close();
+        panel->exp_objet->hide();
+        panel->exp_objet->show();
+        clickType("Courte");
+        QCOMPARE(panel->bpers->count(), 2);
+
+        bench->prompts.clear();
+        bench->prompts.answer(Button::Ok);
+        clickType("Enorme");
+        const QString refusal = QString::fromUtf8(
+            "Le fichier « %1 » n'a pas été lu : il dépasse 5 Mo, bien plus que ne contient une liste.")
+                                    .arg(userLists().path("Enorme"));
+        QCOMPARE(bench->prompts.asked().size(), 1);
+        QCOMPARE(bench->prompts.asked().last().title, QString("Liste"));
+        QCOMPARE(bench->prompts.asked().last().text, refusal);
+        // Nothing of the other list is shown under its name.
+        QCOMPARE(panel->bpers->count(), 0);
+        // Editing it would replace it with nothing: it is told again instead.
+        bench->prompts.answer(Button::Ok);
+        panel->SpeedButton136->click();
+        QCOMPARE(bench->prompts.asked().size(), 2);
+        QCOMPARE(bench->prompts.asked().last().text, refusal);
+        QCOMPARE(QFileInfo(userLists().path("Enorme")).size(), qint64(huge.size()));
     }
 
     void existingNameAsksBeforeOverwriting_data()

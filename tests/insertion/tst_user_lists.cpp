@@ -129,6 +129,26 @@ private slots:
         QVERIFY(!lists.read("Absente"));
     }
 
+    void listsPastTheBoundAreRefused()
+    {
+        QTemporaryDir data;
+        UserLists lists(data.path());
+        lists.ensureFolder();
+        // One line of 20 MB: showing it froze the window.
+        touch(lists.path("Enorme"), "court\n" + QByteArray(20 * 1024 * 1024, 'a') + "\n");
+        QString error;
+        QVERIFY(!lists.read("Enorme", &error));
+        QCOMPARE(error,
+            QString::fromUtf8(
+                "Le fichier « %1 » n'a pas été lu : il dépasse 5 Mo, bien plus que ne contient une liste.")
+                .arg(lists.path("Enorme")));
+        // A line of a megabyte, as a list made from a minified script holds, is read.
+        const QByteArray minified = QByteArray(1 << 20, 'm');
+        touch(lists.path("Script"), "court\n" + minified + "\n");
+        QCOMPARE(lists.read("Script", &error),
+            std::optional<QStringList>(QStringList { "court", QString::fromLatin1(minified) }));
+    }
+
     void namesThatLeaveTheFolderAreRefused()
     {
         QTemporaryDir data;

@@ -162,6 +162,43 @@ private slots:
         QCOMPARE(fixture.correct.correctionFor(QStringLiteral("teh")), QString("the"));
     }
 
+    void aListPastTheBoundsIsRefusedOnce_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("larger than 5 MB") << QByteArray("teh=teh\n").repeated(kListMaxBytes / 8 + 1)
+                                          << QString::fromUtf8("il dépasse 5 Mo, bien plus que ne contient une liste.");
+        QTest::newRow("an entry of 20,000 characters")
+            << "lenght=lenght\r\n" + QByteArray("a=") + QByteArray(20000, 'b') + "\r\nteh=teh\r\n"
+            << QString::fromUtf8("sa ligne 2 dépasse 10000 caractères.");
+    }
+
+    void aListPastTheBoundsIsRefusedOnce()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("php.kvr"));
+        QVERIFY(writeFileAtomically(path, bytes));
+        Fixture fixture;
+        QSignalSpy refused(&fixture.correct, &AutoCorrect::refused);
+        QVERIFY(!fixture.correct.loadFile(path));
+        // The list in force stays.
+        QCOMPARE(fixture.correct.correctionFor(QStringLiteral("teh")), QString("the"));
+        QCOMPARE(fixture.correct.correctionFor(QStringLiteral("lenght")), QString("length"));
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(refused.first().first().toString(),
+            QString::fromUtf8("Le fichier « %1 » n'a pas été lu : %2").arg(path, reason));
+        // Every change of document asks for the list again: it is told once.
+        QVERIFY(!fixture.correct.loadFile(path));
+        QCOMPARE(refused.size(), 1);
+        // Mended, it is read.
+        QVERIFY(writeFileAtomically(path, "deja=d\xc3\xa9j\xc3\xa0\n"));
+        QVERIFY(fixture.correct.loadFile(path));
+        QCOMPARE(fixture.correct.correctionFor(QStringLiteral("deja")), QString::fromUtf8("déjà"));
+        QCOMPARE(refused.size(), 1);
+    }
+
     void theFirstEntryOfAWordWins()
     {
         AutoCorrect correct;

@@ -2,6 +2,7 @@
 // keyboard by each button's letter.
 
 #include "platform/prompt_service.h"
+#include "platform/scripted_prompts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -147,6 +148,45 @@ private slots:
                 answer == Button::Yes      ? "&Oui"
                     : answer == Button::No ? "&Non"
                                            : "&Annuler"));
+    }
+
+    void enterAnswersTheDefault_data()
+    {
+        QTest::addColumn<Buttons>("buttons");
+        QTest::addColumn<Button>("defaultButton");
+        QTest::addColumn<Button>("answer");
+        QTest::newRow("yes no") << (Button::Yes | Button::No) << Button::None << Button::Yes;
+        QTest::newRow("yes no, no named") << (Button::Yes | Button::No) << Button::No << Button::No;
+        QTest::newRow("yes no cancel, cancel named")
+            << (Button::Yes | Button::No | Button::Cancel) << Button::Cancel << Button::Cancel;
+        QTest::newRow("yes cancel, no named but not offered")
+            << (Button::Yes | Button::Cancel) << Button::No << Button::Yes;
+        QTest::newRow("ok") << Buttons(Button::Ok) << Button::None << Button::Ok;
+    }
+
+    void enterAnswersTheDefault()
+    {
+        QFETCH(Buttons, buttons);
+        QFETCH(Button, defaultButton);
+        QFETCH(Button, answer);
+        QCOMPARE(PromptService::defaultAnswer(buttons, defaultButton), answer);
+        const auto box = DialogPrompts::messageBox(
+            nullptr, "Fichier modifié", "Remplacer ?", MessageIcon::Question, buttons, defaultButton);
+        box->show();
+        box->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box.get()));
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QTest::keyClick(focused, Qt::Key_Return);
+        QTRY_VERIFY(!box->isVisible());
+        QCOMPARE(DialogPrompts::answer(*box, buttons), answer);
+        // The scripted prompts answer Enter the same way.
+        ScriptedPrompts scripted;
+        scripted.answerEnter();
+        QCOMPARE(
+            scripted.message(nullptr, "Fichier modifié", "Remplacer ?", MessageIcon::Question, buttons, defaultButton),
+            answer);
+        QCOMPARE(scripted.asked().last().defaultButton, defaultButton);
     }
 };
 

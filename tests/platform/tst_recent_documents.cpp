@@ -145,6 +145,31 @@ const QByteArray othersList = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                               "  </bookmark>\n"
                               "</xbel>\n";
 
+// A well-formed list with an element of another program nested `depth` levels deep.
+QByteArray nestedList(int depth)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<xbel version=\"1.0\" xmlns:bookmark=\"http://www.freedesktop.org/standards/desktop-bookmarks\" "
+           "xmlns:mime=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+           "<bookmark href=\"file:///srv/www/a.html\" added=\"2024-01-02T10:00:00Z\">"
+        + QByteArray("<deep>").repeated(depth) + QByteArray("</deep>").repeated(depth) + "</bookmark>\n</xbel>\n";
+}
+
+// What the add changed in `before`: the text between the longest common start and end.
+QByteArray inserted(const QByteArray &before, const QByteArray &after)
+{
+    qsizetype head = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head
+        && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    if (head + tail != before.size())
+        return "<something of the list was changed>";
+    return after.mid(head, after.size() - head - tail);
+}
+
 } // namespace
 
 class TestRecentDocuments : public QObject
@@ -160,6 +185,9 @@ private slots:
     void othersEntriesKept();
     void malformedListLeftAlone_data();
     void malformedListLeftAlone();
+    void newEntryIsAllThatChanges_data();
+    void newEntryIsAllThatChanges();
+    void deepElementKeptInKestravasEntry();
 
 private:
     QString listFile() const { return m_home.filePath(QStringLiteral("data/recently-used.xbel")); }
@@ -281,6 +309,13 @@ void TestRecentDocuments::malformedListLeftAlone_data()
     QTest::newRow("cut short") << othersList.left(othersList.size() / 2);
     QTest::newRow("another kind of xml")
             << QByteArray("<?xml version=\"1.0\"?>\n<html><body/></html>\n");
+    // Well-formed, but beyond what any list holds: rewriting them could take the whole disk.
+    QTest::newRow("10,000 levels deep") << nestedList(10000);
+    QTest::newRow("65 levels deep") << nestedList(63);
+    QTest::newRow("larger than 8 MB")
+            << othersList.left(othersList.indexOf("</xbel>"))
+               + QByteArray("<!--").append(8 * 1024 * 1024, 'x').append("-->\n</xbel>\n");
+    QTest::newRow("not UTF-8") << QByteArray(othersList).replace("Vacances", "Vacances \xe9t\xe9");
     // clang-format on
 }
 
@@ -297,6 +332,70 @@ void TestRecentDocuments::malformedListLeftAlone()
     QCOMPARE(
         QDir(m_home.filePath(QStringLiteral("data"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList { QStringLiteral("recently-used.xbel") });
+}
+
+void TestRecentDocuments::newEntryIsAllThatChanges_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("prefixes");
+    QTest::newRow("a desktop's list") << othersList << QStringLiteral("bm mi");
+    // Nested as deep as a list may be, on one line, the way a program of its own wrote it.
+    QTest::newRow("a deep element of another program") << nestedList(62) << QStringLiteral("bookmark mime");
+}
+
+void TestRecentDocuments::newEntryIsAllThatChanges()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, prefixes);
+    QVERIFY(QDir().mkpath(m_home.filePath(QStringLiteral("data"))));
+    QVERIFY(putBytes(listFile(), content));
+
+    QString error;
+    QVERIFY2(
+        addRecentDocument(QStringLiteral("/srv/www/new.css"), QStringLiteral("text/css"), &error), qPrintable(error));
+    const QString now = entryFor(listFile(), QStringLiteral("file:///srv/www/new.css")).added;
+    QVERIFY2(isUtcTime(now), qPrintable(now));
+    // Everything of the list is as it was, byte for byte: the change is Kestrava's entry.
+    const QString bm = prefixes.section(' ', 0, 0);
+    const QString mi = prefixes.section(' ', 1, 1);
+    const QString entry
+        = QStringLiteral("  <bookmark href=\"file:///srv/www/new.css\" added=\"@\" modified=\"@\" visited=\"@\">\n"
+                         "    <info>\n"
+                         "      <metadata owner=\"http://freedesktop.org\">\n"
+                         "        <mi:mime-type type=\"text/css\"/>\n"
+                         "        <bm:applications>\n"
+                         "          <bm:application name=\"Kestrava\" exec=\"&apos;kestrava %u&apos;\" "
+                         "modified=\"@\" count=\"1\"/>\n"
+                         "        </bm:applications>\n"
+                         "      </metadata>\n"
+                         "    </info>\n"
+                         "  </bookmark>\n")
+              .replace(QStringLiteral("bm:"), bm + ':')
+              .replace(QStringLiteral("mi:"), mi + ':')
+              .replace('@', now);
+    QCOMPARE(QString::fromUtf8(inserted(content, bytesOf(listFile()))), entry);
+}
+
+void TestRecentDocuments::deepElementKeptInKestravasEntry()
+{
+    const QByteArray content = nestedList(62);
+    QVERIFY(QDir().mkpath(m_home.filePath(QStringLiteral("data"))));
+    QVERIFY(putBytes(listFile(), content));
+    const QByteArray deep = QByteArray("<deep>").repeated(62) + QByteArray("</deep>").repeated(62);
+
+    QString error;
+    QVERIFY2(
+        addRecentDocument(QStringLiteral("/srv/www/a.html"), QStringLiteral("text/html"), &error), qPrintable(error));
+    const QByteArray result = bytesOf(listFile());
+    QVERIFY(result.contains(deep));
+    const Entry entry = entryFor(listFile(), QStringLiteral("file:///srv/www/a.html"));
+    QCOMPARE(entry.occurrences, 1);
+    QCOMPARE(entry.added, QStringLiteral("2024-01-02T10:00:00Z"));
+    QCOMPARE(entry.applications.value(QStringLiteral("Kestrava")).count, 1);
+    QCOMPARE(entry.mimeType, QStringLiteral("text/html"));
+    // The entry's own text is all the list gained.
+    QVERIFY2(result.size() - content.size() < 600, qPrintable(QString::number(result.size() - content.size())));
+    QCOMPARE(result.left(result.indexOf("<bookmark ")), content.left(content.indexOf("<bookmark ")));
 }
 
 QTEST_GUILESS_MAIN(TestRecentDocuments)

@@ -12,7 +12,9 @@
 
 #include <optional>
 
+#include <clocale>
 #include <csignal>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -99,7 +101,14 @@ enum class Fault {
     ReadOnlyFolder,
     ReadOnlyFile,
     InterruptedBeforeRename,
+    DiskFull,
 };
+
+// The C library's own text for an error, in the locale the test runs with.
+QString reasonFor(int errorCode)
+{
+    return QString::fromLocal8Bit(std::strerror(errorCode));
+}
 
 } // namespace
 
@@ -122,6 +131,8 @@ private slots:
     void lossless_data();
     void lossless();
     void readErrors();
+    void listBounds_data();
+    void listBounds();
 
     void newFileGetsUmaskPermissions();
     void permissionsKept_data();
@@ -131,6 +142,7 @@ private slots:
     void failedSaveKeepsOriginal_data();
     void failedSaveKeepsOriginal();
     void failedRenameRemovesTemporary();
+    void reasonInTheUserLanguage();
     void temporaryNameTellsTargetAndProcess_data();
     void temporaryNameTellsTargetAndProcess();
     void staleTemporariesRemoved_data();
@@ -342,12 +354,46 @@ void TestTextFile::readErrors()
     const QString missing = path(QStringLiteral("missing.html"));
     TextReadResult read = readTextFile(missing);
     QVERIFY(!read.ok);
-    QVERIFY2(read.error.contains(missing), qPrintable(read.error));
-    QVERIFY2(read.error.contains(qt_error_string(ENOENT)), qPrintable(read.error));
+    QCOMPARE(read.error, QString::fromUtf8("Impossible d'ouvrir « %1 » : %2").arg(missing, reasonFor(ENOENT)));
 
     read = readTextFile(m_dir->path());
     QVERIFY(!read.ok);
-    QVERIFY2(read.error.contains(m_dir->path()), qPrintable(read.error));
+    QCOMPARE(read.error, QString::fromUtf8("Impossible d'ouvrir « %1 » : %2").arg(m_dir->path(), reasonFor(EISDIR)));
+}
+
+void TestTextFile::listBounds_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("refusal"); // empty: read
+    const QByteArray longest = QByteArray(9999, 'a') + "\xc3\xa9"; // é counts as one
+    QTest::newRow("longest line") << "teh=the\r\n" + longest + "\r\n" << QString();
+    QTest::newRow("largest file") << QByteArray("x=y\n").repeated(kListMaxBytes / 4) << QString();
+    QTest::newRow("a line too long") << "teh=the\r\n\r\n" + longest + "a\nb=c\n"
+                                     << QString::fromUtf8(
+                                            "Le fichier « %1 » n'a pas été lu : sa ligne 3 dépasse 10000 caractères.");
+    QTest::newRow("a line too long, CR alone") << "a\rb\r" + longest
+            + "a" << QString::fromUtf8("Le fichier « %1 » n'a pas été lu : sa ligne 3 dépasse 10000 caractères.");
+    QTest::newRow("one byte too large")
+        << QByteArray("x=y\n").repeated(kListMaxBytes / 4) + "\n"
+        << QString::fromUtf8(
+               "Le fichier « %1 » n'a pas été lu : il dépasse 5 Mo, bien plus que ne contient une liste.");
+}
+
+void TestTextFile::listBounds()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, refusal);
+    const QString list = path(QStringLiteral("liste.kvr"));
+    QVERIFY(putBytes(list, content));
+    const TextReadResult read = readListTextFile(list, 10000);
+    if (refusal.isEmpty()) {
+        QVERIFY2(read.ok, qPrintable(read.error));
+        QCOMPARE(read.editorBytes, content);
+    } else {
+        QVERIFY(!read.ok);
+        QVERIFY(read.editorBytes.isEmpty());
+        QCOMPARE(read.error, refusal.arg(list));
+    }
 }
 
 void TestTextFile::newFileGetsUmaskPermissions()
@@ -440,6 +486,7 @@ void TestTextFile::failedSaveKeepsOriginal_data()
     QTest::newRow("read-only folder") << Fault::ReadOnlyFolder;
     QTest::newRow("read-only file") << Fault::ReadOnlyFile;
     QTest::newRow("interrupted before rename") << Fault::InterruptedBeforeRename;
+    QTest::newRow("disk full") << Fault::DiskFull;
     // clang-format on
 }
 
@@ -456,7 +503,7 @@ void TestTextFile::failedSaveKeepsOriginal()
 
     QString target = document;
     std::optional<Unwritable> guard;
-    std::function<bool()> beforeRename;
+    std::function<int()> beforeRename;
     bool sawCompleteTemporary = false;
     bool originalUntouchedBeforeRename = false;
     switch (fault) {
@@ -484,8 +531,11 @@ void TestTextFile::failedSaveKeepsOriginal()
                     sawCompleteTemporary = bytesOf(folder + QLatin1Char('/') + entry) == replacement;
             }
             originalUntouchedBeforeRename = bytesOf(document) == original;
-            return false;
+            return EIO;
         };
+        break;
+    case Fault::DiskFull:
+        beforeRename = [] { return ENOSPC; };
         break;
     }
     if (guard && !guard->isActive())
@@ -495,8 +545,11 @@ void TestTextFile::failedSaveKeepsOriginal()
     QVERIFY(!writeFileAtomically(target, replacement, &error, beforeRename));
     QVERIFY2(error.contains(QDir::toNativeSeparators(target)), qPrintable(error));
     QVERIFY2(error.size() > target.size() + 20, qPrintable(error)); // the reason follows the path
+    // One sentence: what could not be done to which file, and the system's reason.
     if (fault == Fault::MissingFolder)
-        QVERIFY2(error.contains(qt_error_string(ENOENT)), qPrintable(error));
+        QCOMPARE(error, QString::fromUtf8("Impossible d'enregistrer « %1 » : %2").arg(target, reasonFor(ENOENT)));
+    if (fault == Fault::DiskFull)
+        QCOMPARE(error, QString::fromUtf8("Impossible d'enregistrer « %1 » : %2").arg(target, reasonFor(ENOSPC)));
     if (fault == Fault::InterruptedBeforeRename) {
         QVERIFY(sawCompleteTemporary);
         QVERIFY(originalUntouchedBeforeRename);
@@ -513,12 +566,35 @@ void TestTextFile::failedRenameRemovesTemporary()
     const QString document = path(QStringLiteral("index.html"));
     QVERIFY(putBytes(document, "old"));
     QString error;
-    const bool saved = writeFileAtomically(document, "new", &error,
-        [&] { return QFile::remove(document) && QDir(m_dir->path()).mkpath(QStringLiteral("index.html/x")); });
+    const bool saved = writeFileAtomically(document, "new", &error, [&] {
+        return QFile::remove(document) && QDir(m_dir->path()).mkpath(QStringLiteral("index.html/x")) ? 0 : EIO;
+    });
     QVERIFY(!saved);
     QVERIFY(!error.isEmpty());
     QVERIFY(QFileInfo(document).isDir());
     QCOMPARE(entriesOf(m_dir->path()), QStringList { QStringLiteral("index.html") });
+}
+
+void TestTextFile::reasonInTheUserLanguage()
+{
+    // Kestrava runs with the user's locale (the toolkit sets it from the environment); the C library
+    // translates its reasons for it.
+    const QByteArray saved = std::setlocale(LC_ALL, nullptr);
+    const char *french = nullptr;
+    for (const char *name : { "fr_FR.UTF-8", "fr_FR.utf8", "fr_FR" })
+        if (!french && std::setlocale(LC_ALL, name))
+            french = name;
+    if (!french)
+        QSKIP("no French locale is installed");
+    const QString reason = reasonFor(ENOSPC);
+    const QString error = [&] {
+        QString text;
+        writeFileAtomically(path(QStringLiteral("page.html")), "x", &text, [] { return ENOSPC; });
+        return text;
+    }();
+    std::setlocale(LC_ALL, saved.constData());
+    QVERIFY2(reason != QLatin1String("No space left on device"), "the C library has no French messages");
+    QCOMPARE(error, QString::fromUtf8("Impossible d'enregistrer « %1 » : %2").arg(path("page.html"), reason));
 }
 
 void TestTextFile::temporaryNameTellsTargetAndProcess_data()
@@ -544,7 +620,7 @@ void TestTextFile::temporaryNameTellsTargetAndProcess()
     QVERIFY2(writeFileAtomically(document, "new", &error,
                  [&] {
                      during = entriesOf(m_dir->path());
-                     return true;
+                     return 0;
                  }),
         qPrintable(error));
     during.removeOne(target);

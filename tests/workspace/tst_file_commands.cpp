@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -24,6 +25,9 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QUrl>
+
+#include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -55,6 +59,12 @@ QByteArray contents(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// The C library's text for an error, in the locale the test runs with.
+QString reason(int errorCode)
+{
+    return QString::fromLocal8Bit(std::strerror(errorCode));
 }
 
 struct timespec modifiedAt(const QString &path)
@@ -413,7 +423,23 @@ private slots:
         m_bench->prompts.answer(Button::Ok);
         QCOMPARE(m_files->openFile(m_bench->home.path()), 0);
         QCOMPARE(m_documents->openSlots(), QList<int> { 1 });
-        QVERIFY(m_bench->prompts.asked().last().text.startsWith("Impossible d'ouvrir le fichier"));
+        QCOMPARE(m_bench->prompts.asked().last().text,
+            QString::fromUtf8("Impossible d'ouvrir « %1 » : %2").arg(m_bench->home.path(), reason(EISDIR)));
+    }
+
+    void aFailedSaveIsOneSentence()
+    {
+        // The file functions name the file and give the system's reason, in the user's language; the
+        // message is that sentence alone.
+        const QString target = m_bench->home.path() + "/gone/page.htm";
+        m_bench->type("x");
+        m_bench->prompts.answerFiles({ target });
+        m_bench->prompts.answer(Button::Ok);
+        QVERIFY(!m_files->saveAs(1));
+        const ScriptedPrompts::Asked &asked = m_bench->prompts.asked().last();
+        QCOMPARE(asked.icon, MessageIcon::Error);
+        QCOMPARE(asked.text, QString::fromUtf8("Impossible d'enregistrer « %1 » : %2").arg(target, reason(ENOENT)));
+        QVERIFY(m_documents->isModified(1));
     }
 
     void encodingIsKeptAndShown()
@@ -454,6 +480,39 @@ private slots:
         // Asked once per change.
         m_files->checkDiskChange(2);
         QCOMPARE(m_bench->prompts.pending(), 0);
+    }
+
+    void enterLosesNothing_data()
+    {
+        QTest::addColumn<bool>("saving");
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("saving over the other program's change") << true << true;
+        QTest::newRow("reloading over unsaved changes") << false << true;
+        // Nothing of the user's to lose: Enter takes the other program's version.
+        QTest::newRow("reloading an unchanged document") << false << false;
+    }
+
+    void enterLosesNothing()
+    {
+        QFETCH(bool, saving);
+        QFETCH(bool, typed);
+        const QString page = file("page.htm", "old");
+        QCOMPARE(m_files->openFile(page), 2);
+        QVERIFY(writeFileAtomically(page, "theirs"));
+        if (typed)
+            m_bench->type("mine ");
+        const QString ours = m_documents->editor(2)->text();
+        m_bench->prompts.answerEnter();
+        if (saving)
+            QVERIFY(!m_files->save(2));
+        else
+            m_files->checkDiskChange(2);
+        QCOMPARE(m_bench->prompts.asked().size(), 1);
+        QCOMPARE(m_bench->prompts.asked().last().title, QString("Fichier modifié"));
+        // Both versions are still there: the other program's on disk, the user's in the editor.
+        QCOMPARE(contents(page), QByteArray("theirs"));
+        QCOMPARE(m_documents->editor(2)->text(), typed ? ours : QString("theirs"));
+        QCOMPARE(m_documents->isModified(2), typed);
     }
 
     void replacedFileIsNoticed_data()
@@ -516,6 +575,20 @@ private slots:
         QCOMPARE(m_bench->prompts.asked().last().title, QString("Fichier modifié"));
         QCOMPARE(contents(page), answer == int(Button::Yes) ? mine : theirs);
         QCOMPARE(m_documents->isModified(2), answer != int(Button::Yes));
+    }
+
+    void deeplyNestedRecentListLeftAlone()
+    {
+        // Well-formed, 10,000 levels deep: no list any desktop writes, and rewriting it would take
+        // the disk. It belongs to other programs too, so nobody is told.
+        const QByteArray nested = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xbel version=\"1.0\">"
+            + QByteArray("<a>").repeated(10000) + QByteArray("</a>").repeated(10000) + "</xbel>\n";
+        QVERIFY(QDir().mkpath(m_bench->home.dataHome()));
+        const QString list = m_bench->home.dataHome() + "/recently-used.xbel";
+        QVERIFY(writeFileAtomically(list, nested));
+        QCOMPARE(m_files->openFile(file("page.htm", "a")), 2);
+        QCOMPARE(contents(list), nested);
+        QVERIFY(m_bench->prompts.asked().isEmpty());
     }
 
     void ownSavesAskNothing()

@@ -10,6 +10,7 @@
 #include "workspace/status_panels.h"
 
 #include <QAction>
+#include <QDir>
 #include <QTest>
 #include <Qsci/qscilexer.h>
 
@@ -74,6 +75,31 @@ private slots:
         QVERIFY(window.files().openFile(file("small.js", "var a = 1;\n")));
         QCOMPARE(lexerName(), QString("Hjs"));
         QVERIFY(!window.sb->text(StatusPanels::Format).contains("sans coloration"));
+    }
+
+    void anOversizedCorrectionListIsToldOnce()
+    {
+        // A correction list of more than 5 MB, read at every change of document, froze the window.
+        m_bench->context.settings.write("CorrectionA", "1");
+        const QString list = m_bench->context.dataDir + "/Corrections/php.kvr";
+        QVERIFY(QDir().mkpath(m_bench->context.dataDir + "/Corrections"));
+        QVERIFY(writeFileAtomically(list, QByteArray("teh=the\n").repeated(800 * 1024)));
+        TForm1 &window = *m_bench->window;
+        m_bench->prompts.answer(Button::Ok);
+        QVERIFY(window.files().openFile(file("index.php", "<?php ?>")));
+        QCOMPARE(window.sb->text(StatusPanels::Mode), QString("Php"));
+        QCOMPARE(m_bench->prompts.asked().size(), 1);
+        QCOMPARE(m_bench->prompts.asked().last().title, QString("Correction automatique"));
+        QCOMPARE(m_bench->prompts.asked().last().text,
+            QString::fromUtf8(
+                "Le fichier « %1 » n'a pas été lu : il dépasse 5 Mo, bien plus que ne contient une liste.")
+                .arg(list));
+        // Back and forth between the documents: told once.
+        window.documents().activate(1);
+        window.documents().activate(2);
+        QCOMPARE(window.sb->text(StatusPanels::Mode), QString("Php"));
+        QCOMPARE(m_bench->prompts.asked().size(), 1);
+        QVERIFY2(m_bench->prompts.unexpected().isEmpty(), qPrintable(m_bench->prompts.unexpected().join('\n')));
     }
 
     void phpCompletionHasTheFunctionList()
