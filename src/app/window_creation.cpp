@@ -15,14 +15,18 @@
 #include "insertion/objects_panel.h"
 #include "platform/paths.h"
 #include "platform/prompt_service.h"
+#include "workspace/browser_window.h"
 #include "workspace/document_list_dialog.h"
 #include "workspace/main_window.h"
 #include "workspace/new_document_commands.h"
 #include "workspace/new_file_dialog.h"
+#include "workspace/preview_commands.h"
 #include "workspace/tool_band.h"
 #include "workspace/window_services.h"
 #include "workspace/window_state.h"
 
+#include <QTabWidget>
+#include <QToolButton>
 #include <vector>
 
 namespace kestrava {
@@ -36,6 +40,7 @@ struct Composition
     WindowServices services;
     CustomButtonCommands *customButtons = nullptr;
     CodeToolbar *codeToolbar = nullptr;
+    PreviewCommands *preview = nullptr;
 };
 
 struct WindowStep
@@ -100,6 +105,15 @@ constexpr WindowStep kWindows[] = {
         [](Composition &made) {
             TForm1 &main = made.main;
             new EditCommands(made.services, [&main] { return main.state().adopt(new TForm34(&main)); });
+        } },
+    // The browser window, with the previews that show it; the preview files go at exit.
+    { "TForm35",
+        [](Composition &made) {
+            TForm1 &main = made.main;
+            auto *preview = new PreviewCommands(made.services, { *main.control, *main.menu, *main.fermer },
+                [&main] { return main.state().adopt(new TForm35(&main)); });
+            made.preview = preview;
+            main.addExitStep([preview] { preview->cleanUpAtExit(); });
         } },
     // The colour picker is a service made with the composition; here comes the code toolbar that offers
     // it, and the toolbar's start-up step.

@@ -99,6 +99,15 @@ constexpr CommandRow kCommands[] = {
     { "Indenterlebloc1", "Indenter le bloc", "Ctrl+I", Plain, "", "format-indent-more" },
     { "Correctionorthographique1", "Correction orthographique", "", Plain, "", "tools-check-spelling" },
     { "Remplacerlescaracteresspeciaux1", "Remplacer les caractères spéciaux", "", Plain, "", "" },
+    { "apercu", "Aperçu", "F5", Plain, "", "" },
+    { "Lancer1", "Lancer ", "F4", Plain, "", "" },
+    { "Navdefaut", "Voir le fichier en cours dans le navigateur par défaut (F4)", "", Plain, "",
+        "internet-web-browser" },
+    { "Navchoix", "Voir le fichier en cours dans le navigateur de votre choix", "", Plain, "",
+        "applications-internet" },
+    { "nav1", "Navigateur 1", "Ctrl+F1", Plain, "", "" },
+    { "nav2", "Navigateur 2", "Ctrl+F2", Plain, "", "" },
+    { "nav3", "Navigateur 3", "Ctrl+F3", Plain, "", "" },
 };
 
 // Menus of the menu bar (in order), submenus and pop-up menus.
@@ -141,6 +150,8 @@ constexpr MenuRow kMenus[] = {
     { "Convertirentableau1", "Convertir en tableau", false },
     { "Ajouterbackslash1", "Ajouter", false },
     { "Supprimerbackslash1", "Supprimer", false },
+    { "nav", "", false },
+    { "test_resolution", "", false },
 };
 
 // Where each command appears: a menu, submenu, pop-up menu or toolbar and, in order, its commands and
@@ -188,6 +199,8 @@ constexpr PlaceRow kPlaces[] = {
     { "Supprimerbackslash1", "devant9 devant13 devant14 devant15" },
     { "Edition1", "- Slection1 Correctionorthographique1 Remplacerlescaracteresspeciaux1" },
     { "PopupMenu1", "- Slection2" },
+    { "bas", "- Navdefaut Navchoix" },
+    { "nav", "nav1 nav2 nav3" },
 };
 
 // A toolbar shows pictures only: a command whose picture the icon theme lacks would otherwise show its
