@@ -15,6 +15,10 @@
 #include "insertion/objects_panel.h"
 #include "platform/paths.h"
 #include "platform/prompt_service.h"
+#include "web/code_import_commands.h"
+#include "web/code_import_dialog.h"
+#include "web/update_commands.h"
+#include "web/update_dialog.h"
 #include "workspace/browser_window.h"
 #include "workspace/document_list_dialog.h"
 #include "workspace/main_window.h"
@@ -105,6 +109,21 @@ constexpr WindowStep kWindows[] = {
         [](Composition &made) {
             TForm1 &main = made.main;
             new EditCommands(made.services, [&main] { return main.state().adopt(new TForm34(&main)); });
+        } },
+    // The update check and the code import.
+    { "TForm15",
+        [](Composition &made) {
+            TForm1 &main = made.main;
+            new UpdateCommands(made.services, [&main] {
+                return main.state().adopt(
+                    new TForm15(main.context().settings, QStringLiteral(KESTRAVA_VERSION), &main));
+            });
+        } },
+    { "TForm16",
+        [](Composition &made) {
+            TForm1 &main = made.main;
+            new CodeImportCommands(
+                made.services, main.files(), [&main] { return main.state().adopt(new TForm16(&main)); });
         } },
     // The browser window, with the previews that show it; the preview files go at exit.
     { "TForm35",

@@ -108,6 +108,8 @@ constexpr CommandRow kCommands[] = {
     { "nav1", "Navigateur 1", "Ctrl+F1", Plain, "", "" },
     { "nav2", "Navigateur 2", "Ctrl+F2", Plain, "", "" },
     { "nav3", "Navigateur 3", "Ctrl+F3", Plain, "", "" },
+    { "N14", "&Importation de code...", "", Plain, "", "" },
+    { "Miseajour1", "Mise à jour...", "", Plain, "", "system-software-update" },
 };
 
 // Menus of the menu bar (in order), submenus and pop-up menus.
@@ -201,6 +203,8 @@ constexpr PlaceRow kPlaces[] = {
     { "PopupMenu1", "- Slection2" },
     { "bas", "- Navdefaut Navchoix" },
     { "nav", "nav1 nav2 nav3" },
+    { "Outils1", "- N14" },
+    { "Aide1", "- Miseajour1" },
 };
 
 // A toolbar shows pictures only: a command whose picture the icon theme lacks would otherwise show its
