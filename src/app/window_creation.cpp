@@ -15,6 +15,8 @@
 #include "insertion/objects_panel.h"
 #include "platform/paths.h"
 #include "platform/prompt_service.h"
+#include "tools/extension_commands.h"
+#include "tools/local_server.h"
 #include "web/code_import_commands.h"
 #include "web/code_import_dialog.h"
 #include "web/update_commands.h"
@@ -45,6 +47,7 @@ struct Composition
     CustomButtonCommands *customButtons = nullptr;
     CodeToolbar *codeToolbar = nullptr;
     PreviewCommands *preview = nullptr;
+    ExtensionCommands *extensions = nullptr;
 };
 
 struct WindowStep
@@ -134,6 +137,14 @@ constexpr WindowStep kWindows[] = {
             made.preview = preview;
             main.addExitStep([preview] { preview->cleanUpAtExit(); });
         } },
+    // The extensions and help pages, shown in the browser window; the local server's menu, whose web
+    // server is stopped at exit when this run started it.
+    { "Extensions",
+        [](Composition &made) {
+            made.extensions = new ExtensionCommands(made.services);
+            auto *server = new LocalServerCommands(made.services);
+            made.main.addExitStep([server] { server->stopAtExit(); });
+        } },
     // The colour picker is a service made with the composition; here comes the code toolbar that offers
     // it, and the toolbar's start-up step.
     { "TForm39",
@@ -159,11 +170,16 @@ ColourPickerService &makeColourPicker(TForm1 &main)
         &main);
 }
 
-// The windows that work together, once both exist: the custom buttons on their page.
+// The windows that work together, once both exist: the custom buttons on their page, the extensions in
+// the previews' browser window.
 void join(const Composition &made)
 {
     if (made.customButtons && made.codeToolbar)
         made.codeToolbar->placeFirst(QStringLiteral("Personnalisation"), made.customButtons->bar());
+    if (made.extensions && made.preview) {
+        PreviewCommands *preview = made.preview;
+        made.extensions->setBrowserWindow([preview] { return preview->browserWindow(); });
+    }
 }
 
 } // namespace

@@ -110,6 +110,11 @@ constexpr CommandRow kCommands[] = {
     { "nav3", "Navigateur 3", "Ctrl+F3", Plain, "", "" },
     { "N14", "&Importation de code...", "", Plain, "", "" },
     { "Miseajour1", "Mise à jour...", "", Plain, "", "system-software-update" },
+    { "Ajouterunextension1", "Ajouter une extension...", "", Plain, "", "list-add" },
+    { "Dmarrerleserveur1", "Démarrer le serveur", "", Plain, "", "media-playback-start" },
+    { "Arreterleserveur1", "Arreter le serveur", "", Plain, "", "media-playback-stop" },
+    { "Aide2", "Aide...", "F1", Plain, "", "help-contents" },
+    { "Encouragerlquipe1", "Encourager l'équipe...", "", Plain, "", "" },
 };
 
 // Menus of the menu bar (in order), submenus and pop-up menus.
@@ -127,6 +132,8 @@ constexpr MenuRow kMenus[] = {
     { "Outils1", "&Outils", true },
     { "Html1", "&Html", true },
     { "Affichage1", "&Affichage", true },
+    { "Extensions1", "Extensions", true },
+    { "Bramlow", "Bramlow", true },
     { "Aide1", "&?", true },
     { "Balises1", "Balises", false },
     { "Commentaires1", "Commentaires", false },
@@ -154,6 +161,7 @@ constexpr MenuRow kMenus[] = {
     { "Supprimerbackslash1", "Supprimer", false },
     { "nav", "", false },
     { "test_resolution", "", false },
+    { "Listedesextensions1", "Liste des extensions", false },
 };
 
 // Where each command appears: a menu, submenu, pop-up menu or toolbar and, in order, its commands and
@@ -204,7 +212,9 @@ constexpr PlaceRow kPlaces[] = {
     { "bas", "- Navdefaut Navchoix" },
     { "nav", "nav1 nav2 nav3" },
     { "Outils1", "- N14" },
-    { "Aide1", "- Miseajour1" },
+    { "Aide1", "- Aide2 Encouragerlquipe1 Miseajour1" },
+    { "Extensions1", "Listedesextensions1 - Ajouterunextension1" },
+    { "Bramlow", "Dmarrerleserveur1 Arreterleserveur1" },
 };
 
 // A toolbar shows pictures only: a command whose picture the icon theme lacks would otherwise show its
