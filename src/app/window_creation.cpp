@@ -21,15 +21,25 @@
 #include "insertion/objects_panel.h"
 #include "platform/paths.h"
 #include "platform/prompt_service.h"
+#include "tools/extension_commands.h"
+#include "tools/local_server.h"
+#include "web/code_import_commands.h"
+#include "web/code_import_dialog.h"
+#include "web/update_commands.h"
+#include "web/update_dialog.h"
+#include "workspace/browser_window.h"
 #include "workspace/document_list_dialog.h"
 #include "workspace/file_commands.h"
 #include "workspace/main_window.h"
 #include "workspace/new_document_commands.h"
 #include "workspace/new_file_dialog.h"
+#include "workspace/preview_commands.h"
 #include "workspace/tool_band.h"
 #include "workspace/window_services.h"
 #include "workspace/window_state.h"
 
+#include <QTabWidget>
+#include <QToolButton>
 #include <vector>
 
 namespace kestrava {
@@ -45,6 +55,8 @@ struct Composition
     CodeToolbar *codeToolbar = nullptr;
     NewDocumentCommands *newDocuments = nullptr;
     CreationWizard *creationWizard = nullptr;
+    PreviewCommands *preview = nullptr;
+    ExtensionCommands *extensions = nullptr;
 };
 
 struct WindowStep
@@ -128,6 +140,38 @@ constexpr WindowStep kWindows[] = {
             TForm1 &main = made.main;
             new EditCommands(made.services, [&main] { return main.state().adopt(new TForm34(&main)); });
         } },
+    // The update check and the code import.
+    { "TForm15",
+        [](Composition &made) {
+            TForm1 &main = made.main;
+            new UpdateCommands(made.services, [&main] {
+                return main.state().adopt(
+                    new TForm15(main.context().settings, QStringLiteral(KESTRAVA_VERSION), &main));
+            });
+        } },
+    { "TForm16",
+        [](Composition &made) {
+            TForm1 &main = made.main;
+            new CodeImportCommands(
+                made.services, main.files(), [&main] { return main.state().adopt(new TForm16(&main)); });
+        } },
+    // The browser window, with the previews that show it; the preview files go at exit.
+    { "TForm35",
+        [](Composition &made) {
+            TForm1 &main = made.main;
+            auto *preview = new PreviewCommands(made.services, { *main.control, *main.menu, *main.fermer },
+                [&main] { return main.state().adopt(new TForm35(&main)); });
+            made.preview = preview;
+            main.addExitStep([preview] { preview->cleanUpAtExit(); });
+        } },
+    // The extensions and help pages, shown in the browser window; the local server's menu, whose web
+    // server is stopped at exit when this run started it.
+    { "Extensions",
+        [](Composition &made) {
+            made.extensions = new ExtensionCommands(made.services);
+            auto *server = new LocalServerCommands(made.services);
+            made.main.addExitStep([server] { server->stopAtExit(); });
+        } },
     // The colour picker is a service made with the composition; here comes the code toolbar that offers
     // it, and the toolbar's start-up step.
     { "TForm39",
@@ -154,13 +198,17 @@ ColourPickerService &makeColourPicker(TForm1 &main)
 }
 
 // The windows that work together, once both exist: the custom buttons on their page, the creation
-// wizard among the kinds of new document.
+// wizard among the kinds of new document, the extensions in the previews' browser window.
 void join(const Composition &made)
 {
     if (made.customButtons && made.codeToolbar)
         made.codeToolbar->placeFirst(QStringLiteral("Personnalisation"), made.customButtons->bar());
     if (made.newDocuments && made.creationWizard)
         made.newDocuments->setWizard([wizard = made.creationWizard] { wizard->run(); });
+    if (made.extensions && made.preview) {
+        PreviewCommands *preview = made.preview;
+        made.extensions->setBrowserWindow([preview] { return preview->browserWindow(); });
+    }
 }
 
 } // namespace

@@ -114,6 +114,22 @@ constexpr CommandRow kCommands[] = {
     { "Menuderoulant1", "Menu déroulant...", "", Plain, "", "" },
     { "Zonedesaisie1", "Zone de saisie...", "", Plain, "", "" },
     { "Zonetexte1", "Zone texte...", "", Plain, "", "" },
+    { "apercu", "Aperçu", "F5", Plain, "", "" },
+    { "Lancer1", "Lancer ", "F4", Plain, "", "" },
+    { "Navdefaut", "Voir le fichier en cours dans le navigateur par défaut (F4)", "", Plain, "",
+        "internet-web-browser" },
+    { "Navchoix", "Voir le fichier en cours dans le navigateur de votre choix", "", Plain, "",
+        "applications-internet" },
+    { "nav1", "Navigateur 1", "Ctrl+F1", Plain, "", "" },
+    { "nav2", "Navigateur 2", "Ctrl+F2", Plain, "", "" },
+    { "nav3", "Navigateur 3", "Ctrl+F3", Plain, "", "" },
+    { "N14", "&Importation de code...", "", Plain, "", "" },
+    { "Miseajour1", "Mise à jour...", "", Plain, "", "system-software-update" },
+    { "Ajouterunextension1", "Ajouter une extension...", "", Plain, "", "list-add" },
+    { "Dmarrerleserveur1", "Démarrer le serveur", "", Plain, "", "media-playback-start" },
+    { "Arreterleserveur1", "Arreter le serveur", "", Plain, "", "media-playback-stop" },
+    { "Aide2", "Aide...", "F1", Plain, "", "help-contents" },
+    { "Encouragerlquipe1", "Encourager l'équipe...", "", Plain, "", "" },
 };
 
 // Menus of the menu bar (in order), submenus and pop-up menus.
@@ -132,6 +148,8 @@ constexpr MenuRow kMenus[] = {
     { "Html1", "&Html", true },
     { "Formulaire1", "For&mulaire", true },
     { "Affichage1", "&Affichage", true },
+    { "Extensions1", "Extensions", true },
+    { "Bramlow", "Bramlow", true },
     { "Aide1", "&?", true },
     { "Balises1", "Balises", false },
     { "Commentaires1", "Commentaires", false },
@@ -157,6 +175,9 @@ constexpr MenuRow kMenus[] = {
     { "Convertirentableau1", "Convertir en tableau", false },
     { "Ajouterbackslash1", "Ajouter", false },
     { "Supprimerbackslash1", "Supprimer", false },
+    { "nav", "", false },
+    { "test_resolution", "", false },
+    { "Listedesextensions1", "Liste des extensions", false },
 };
 
 // Where each command appears: a menu, submenu, pop-up menu or toolbar and, in order, its commands and
@@ -207,6 +228,12 @@ constexpr PlaceRow kPlaces[] = {
     { "Outils1", "META1 RollOver1" },
     { "Html1", "Commentaire1 Couleur1 Image3 Lignehorizontale1 Lien3 Liste2 Tableau1" },
     { "Formulaire1", "Balise2 Boutondaction1 Boutondoption1 Menuderoulant1 Zonedesaisie1 Zonetexte1" },
+    { "bas", "- Navdefaut Navchoix" },
+    { "nav", "nav1 nav2 nav3" },
+    { "Outils1", "- N14" },
+    { "Aide1", "- Aide2 Encouragerlquipe1 Miseajour1" },
+    { "Extensions1", "Listedesextensions1 - Ajouterunextension1" },
+    { "Bramlow", "Dmarrerleserveur1 Arreterleserveur1" },
 };
 
 // A toolbar shows pictures only: a command whose picture the icon theme lacks would otherwise show its

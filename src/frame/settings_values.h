@@ -46,6 +46,27 @@ inline constexpr Value codeToolbar { "BarreOutilsC" };
 inline constexpr Value handOver { "instance" };
 inline constexpr Value dataFolder { "rep" };
 
+// Previews and browsers: the local server ("1" to preview through it, its folder, its address and the
+// temporary file's extension word) and the external browsers (program and menu name).
+inline constexpr Value serverPreview { "UtilServeur" };
+inline constexpr Value serverFolder { "c_serveur" };
+inline constexpr Value serverAddress { "a_serveur" };
+inline constexpr Value serverWord { "t_serveur" };
+inline constexpr Value browsers[] = { { "nav1" }, { "nav2" }, { "nav3" } };
+inline constexpr Value browserNames[] = { { "nomnav1" }, { "nomnav2" }, { "nomnav3" } };
+// The local server bundle: "1" once this run started its servers; its folder, the port tested before
+// starting and the database user that stops the database server (empty reads as the default).
+inline constexpr Value serverStarted { "LServeur" };
+inline constexpr Value bundleFolder { "dossier_bramlow" };
+inline constexpr Value serverPort { "port_serveur" };
+inline constexpr Value databaseUser { "utilisateur_bd" };
+// Web pages: the update check's version text and download page, the help and support pages (empty
+// reads as the help page shipped with Kestrava).
+inline constexpr Value updateAddress { "a_maj" };
+inline constexpr Value downloadPage { "a_telechargement" };
+inline constexpr Value helpPage { "a_aide" };
+inline constexpr Value supportPage { "a_soutien" };
+
 // The sub-keys: the code toolbar's page order ("1" to "14") and the custom buttons' scripts.
 inline constexpr Value pageOrder { "Onglet" };
 inline constexpr Value scripts { "Script" };
@@ -58,9 +79,11 @@ inline constexpr const char *firstRunPageOrder[] = { "Html", "Javascript", "Form
     "Font", "Liste", "Lien", "I-Explorer", "Netscape", "Caractère", "Autres", "Personnalisation" };
 
 // Every value of the key itself (the sub-keys and the recent files "f1" to "f10" aside).
-inline constexpr Value allValues[]
-    = { notice, colourCoding, previewFile, fontSize, lineNumbers, tabWidth, htmlCompletion, phpCompletion,
-          autoCorrection, fontName, rightEdge, fullScreen, menuStyle, tabStyle, maximised, width, height, sidePanel,
-          sidePanelWidth, toolBand, standardToolbar, editToolbar, codeToolbar, handOver, dataFolder };
+inline constexpr Value allValues[] = { notice, colourCoding, previewFile, fontSize, lineNumbers, tabWidth,
+    htmlCompletion, phpCompletion, autoCorrection, fontName, rightEdge, fullScreen, menuStyle, tabStyle, maximised,
+    width, height, sidePanel, sidePanelWidth, toolBand, standardToolbar, editToolbar, codeToolbar, handOver, dataFolder,
+    serverPreview, serverFolder, serverAddress, serverWord, browsers[0], browsers[1], browsers[2], browserNames[0],
+    browserNames[1], browserNames[2], serverStarted, bundleFolder, serverPort, databaseUser, updateAddress,
+    downloadPage, helpPage, supportPage };
 
 } // namespace kestrava::setting

@@ -517,9 +517,11 @@ void TForm1::closeEvent(QCloseEvent *event)
     const bool quit = m_closing->confirmQuit();
     // The window state is kept whatever the answer, also when the close is cancelled.
     m_state->saveAtExit();
-    if (quit)
+    if (quit) {
+        for (const std::function<void()> &step : m_exitSteps)
+            step();
         event->accept();
-    else
+    } else
         event->ignore();
 }
 

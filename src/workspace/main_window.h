@@ -56,6 +56,9 @@ public:
     // A step of the start-up sequence that belongs to a window made around this one (the custom
     // buttons), run once the window state is restored, in the order added.
     void addStartUpStep(std::function<void()> step) { m_startUpSteps.push_back(std::move(step)); }
+    // A step of the window's close at exit that belongs to a window made around this one (the preview
+    // files, the local server), run once the close is confirmed, in the order added.
+    void addExitStep(std::function<void()> step) { m_exitSteps.push_back(std::move(step)); }
     // Runs each time Kestrava is activated, with the files second starts handed over (absolute names,
     // possibly none): each opens, or its open tab is shown; then the window looks at its documents again.
     void pickUpHandOver(const QStringList &files = {});
@@ -137,6 +140,7 @@ private:
     LanguageSupport *m_language = nullptr;
     std::unique_ptr<SidePanel> m_sidePanel;
     std::vector<std::function<void()>> m_startUpSteps;
+    std::vector<std::function<void()>> m_exitSteps;
     OnFirstUse<QDialog> m_about;
     OnFirstUse<TForm33> m_documentList;
 };
