@@ -19,6 +19,7 @@
 #include "insertion/objects_panel.h"
 #include "platform/paths.h"
 #include "platform/prompt_service.h"
+#include "projects/project_panel.h"
 #include "workspace/document_list_dialog.h"
 #include "workspace/file_commands.h"
 #include "workspace/main_window.h"
@@ -128,6 +129,17 @@ constexpr WindowStep kWindows[] = {
             auto *toolbar = new CodeToolbar(made.services, *made.main.control, *made.main.p);
             made.codeToolbar = toolbar;
             toolbar->startUp();
+        },
+        true },
+    // The new-project dialog, with the "Projet" page and the project commands; project files named on
+    // the command line, handed over, opened or dropped become the open project.
+    { "TForm40",
+        [](Composition &made) {
+            auto *projects = new ProjectPanel(made.services, *made.main.menu, made.main.files());
+            made.main.files().setProjectLoader([projects](const QString &path) {
+                projects->LoadProject(path);
+                return ProjectFile::firstEntry(path);
+            });
         },
         true },
 };

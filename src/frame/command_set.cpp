@@ -102,6 +102,14 @@ constexpr CommandRow kCommands[] = {
     { "Indenterlebloc1", "Indenter le bloc", "Ctrl+I", Plain, "", "format-indent-more" },
     { "Correctionorthographique1", "Correction orthographique", "", Plain, "", "tools-check-spelling" },
     { "Remplacerlescaracteresspeciaux1", "Remplacer les caractères spéciaux", "", Plain, "", "" },
+    // Projects.
+    { "Nouveau2", "Nouveau...", "", Plain, "", "" },
+    { "Ouvrir3", "Ouvrir...", "", Plain, "", "" },
+    { "Ajouterunfichier1", "Ajouter un fichier", "", Plain, "", "list-add" },
+    { "Supprimer4", "Supprimer du projet", "", Plain, "", "list-remove" },
+    { "Fermerleprojet1", "Fermer le projet", "", Plain, "", "" },
+    { "Ouvrirunprojet1", "Ouvrir un projet...", "", Plain, "", "" },
+    { "SpeedButton86", "Ouvrir un projet", "", Plain, "", "folder-open" },
 };
 
 // Menus of the menu bar (in order), submenus and pop-up menus.
@@ -119,6 +127,7 @@ constexpr MenuRow kMenus[] = {
     { "Outils1", "&Outils", true },
     { "Html1", "&Html", true },
     { "Affichage1", "&Affichage", true },
+    { "Projet1", "&Projet", true },
     { "Aide1", "&?", true },
     { "Balises1", "Balises", false },
     { "Commentaires1", "Commentaires", false },
@@ -156,7 +165,7 @@ struct PlaceRow
 
 constexpr PlaceRow kPlaces[] = {
     { "Fichier1",
-        "Nouveau1 Ouvrir1 Fichiersrecents1 - Enregistrer1 Enregistrersous1 Toutenregistrer1 "
+        "Nouveau1 Ouvrir1 Ouvrirunprojet1 Fichiersrecents1 - Enregistrer1 Enregistrersous1 Toutenregistrer1 "
         "Enregistrercommemodle1 - Convertirunfichiertexte1 Insererunfichier1 Exporter1 Imprimer1 - Fermer1 Toutfermer1 "
         "Gestiondesfichiers1 - Quitter1" },
     { "Edition1", "Annuler1 Refaire1 - Couper1 Copier1 Coller1 Effacer1 Toutslectionner1 - Date1" },
@@ -193,6 +202,8 @@ constexpr PlaceRow kPlaces[] = {
     { "PopupMenu1", "- Slection2" },
     { "Outils1", "META1 RollOver1" },
     { "Html1", "Tableau1" },
+    { "Projet1", "Nouveau2 Ouvrir3 - Ajouterunfichier1 Supprimer4 - Fermerleprojet1" },
+    { "haut", "SpeedButton86" },
 };
 
 // A toolbar shows pictures only: a command whose picture the icon theme lacks would otherwise show its
