@@ -19,6 +19,7 @@
 #include "insertion/objects_panel.h"
 #include "platform/paths.h"
 #include "platform/prompt_service.h"
+#include "projects/explorer_panel.h"
 #include "projects/project_panel.h"
 #include "workspace/document_list_dialog.h"
 #include "workspace/file_commands.h"
@@ -136,6 +137,8 @@ constexpr WindowStep kWindows[] = {
     { "TForm40",
         [](Composition &made) {
             auto *projects = new ProjectPanel(made.services, *made.main.menu, made.main.files());
+            // The "Explorateur" page, first of the side panel, with the favourites dialog TForm20.
+            new ExplorerPanel(made.services, *made.main.menu, *made.main.Phpinfo, made.main.files(), *projects);
             made.main.files().setProjectLoader([projects](const QString &path) {
                 projects->LoadProject(path);
                 return ProjectFile::firstEntry(path);

@@ -110,6 +110,19 @@ constexpr CommandRow kCommands[] = {
     { "Fermerleprojet1", "Fermer le projet", "", Plain, "", "" },
     { "Ouvrirunprojet1", "Ouvrir un projet...", "", Plain, "", "" },
     { "SpeedButton86", "Ouvrir un projet", "", Plain, "", "folder-open" },
+    // The explorer's pop-up menu (its Delete and F2 keys belong to the file list, not the window).
+    { "Editer1", "Editer", "", Plain, "", "" },
+    { "Ouvrirtouslesfichiers1", "Editer tous les fichiers", "", Plain, "", "" },
+    { "Faireunlien1", "Faire un lien", "", Plain, "", "" },
+    { "Ouvrir2", "Ouvrir", "", Plain, "", "" },
+    { "Ajouterauprojet1", "Ajouter au projet", "", Plain, "", "" },
+    { "Supprimer3", "Supprimer", "", Plain, "", "" },
+    { "Renommer1", "Renommer", "", Plain, "", "" },
+    { "Copiervers1", "Copier vers...", "", Plain, "", "" },
+    { "Deplacervers1", "Deplacer vers...", "", Plain, "", "" },
+    { "Rafraichir1", "Actualiser", "", Plain, "", "view-refresh" },
+    { "Ajouterledossieractifauxfavoris1", "Ajouter le dossier actif aux favoris", "", Plain, "", "" },
+    { "Organiserlesfavoris1", "Organiser les favoris...", "", Plain, "", "" },
 };
 
 // Menus of the menu bar (in order), submenus and pop-up menus.
@@ -153,6 +166,11 @@ constexpr MenuRow kMenus[] = {
     { "Convertirentableau1", "Convertir en tableau", false },
     { "Ajouterbackslash1", "Ajouter", false },
     { "Supprimerbackslash1", "Supprimer", false },
+    { "PopupMenu2", "", false },
+    { "Fichier2", "Fichier", false },
+    { "Filtre1", "Filtre", false },
+    { "Dossierfavoris1", "Dossiers favoris", false },
+    { "Dossiersfavoris1", "Liste des dossiers", false },
 };
 
 // Where each command appears: a menu, submenu, pop-up menu or toolbar and, in order, its commands and
@@ -204,6 +222,11 @@ constexpr PlaceRow kPlaces[] = {
     { "Html1", "Tableau1" },
     { "Projet1", "Nouveau2 Ouvrir3 - Ajouterunfichier1 Supprimer4 - Fermerleprojet1" },
     { "haut", "SpeedButton86" },
+    { "PopupMenu2",
+        "Editer1 Ouvrirtouslesfichiers1 Faireunlien1 Ouvrir2 Ajouterauprojet1 - Fichier2 Rafraichir1 - Filtre1 "
+        "Dossierfavoris1" },
+    { "Fichier2", "Supprimer3 Renommer1 - Copiervers1 Deplacervers1" },
+    { "Dossierfavoris1", "Dossiersfavoris1 - Ajouterledossieractifauxfavoris1 Organiserlesfavoris1" },
 };
 
 // A toolbar shows pictures only: a command whose picture the icon theme lacks would otherwise show its

@@ -45,6 +45,8 @@ inline constexpr Value editToolbar { "BarreOutilsE" };
 inline constexpr Value codeToolbar { "BarreOutilsC" };
 inline constexpr Value handOver { "instance" };
 inline constexpr Value dataFolder { "rep" };
+inline constexpr Value explorerFilter { "filtre" }; // "1" to "20"
+inline constexpr Value explorerFolder { "repertoire" };
 
 // The sub-keys: the code toolbar's page order ("1" to "14") and the custom buttons' scripts.
 inline constexpr Value pageOrder { "Onglet" };
@@ -58,9 +60,9 @@ inline constexpr const char *firstRunPageOrder[] = { "Html", "Javascript", "Form
     "Font", "Liste", "Lien", "I-Explorer", "Netscape", "Caractère", "Autres", "Personnalisation" };
 
 // Every value of the key itself (the sub-keys and the recent files "f1" to "f10" aside).
-inline constexpr Value allValues[]
-    = { notice, colourCoding, previewFile, fontSize, lineNumbers, tabWidth, htmlCompletion, phpCompletion,
-          autoCorrection, fontName, rightEdge, fullScreen, menuStyle, tabStyle, maximised, width, height, sidePanel,
-          sidePanelWidth, toolBand, standardToolbar, editToolbar, codeToolbar, handOver, dataFolder };
+inline constexpr Value allValues[] = { notice, colourCoding, previewFile, fontSize, lineNumbers, tabWidth,
+    htmlCompletion, phpCompletion, autoCorrection, fontName, rightEdge, fullScreen, menuStyle, tabStyle, maximised,
+    width, height, sidePanel, sidePanelWidth, toolBand, standardToolbar, editToolbar, codeToolbar, handOver, dataFolder,
+    explorerFilter, explorerFolder };
 
 } // namespace kestrava::setting

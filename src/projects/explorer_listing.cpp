@@ -96,18 +96,19 @@ bool explorerLists(const QString &name, const QString &filterWord)
 QList<ExplorerEntry> listExplorerFolder(const QString &folder, const QString &filterWord)
 {
     const QDir dir(folder);
-    QStringList names = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    names.erase(std::remove_if(
-                    names.begin(), names.end(), [&](const QString &name) { return !explorerLists(name, filterWord); }),
-        names.end());
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        const int order = a.compare(b, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a < b;
-    });
+    const QFileInfoList found
+        = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     QList<ExplorerEntry> entries;
-    entries.reserve(names.size());
-    for (const QString &name : std::as_const(names))
-        entries.append({ name, dir.filePath(name) });
+    entries.reserve(found.size());
+    for (const QFileInfo &info : found) {
+        const QString name = info.fileName();
+        if (explorerLists(name, filterWord))
+            entries.append({ name, dir.filePath(name), info.isDir(), info.size(), info.lastModified() });
+    }
+    std::sort(entries.begin(), entries.end(), [](const ExplorerEntry &a, const ExplorerEntry &b) {
+        const int order = a.name.compare(b.name, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a.name < b.name;
+    });
     return entries;
 }
 
