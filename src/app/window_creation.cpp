@@ -30,6 +30,9 @@
 #include "workspace/window_services.h"
 #include "workspace/window_state.h"
 
+#include <QTabBar>
+#include <QTabWidget>
+
 #include <vector>
 
 namespace kestrava {
@@ -45,6 +48,8 @@ struct Composition
     CodeToolbar *codeToolbar = nullptr;
     NewDocumentCommands *newDocuments = nullptr;
     CreationWizard *creationWizard = nullptr;
+    ProjectPanel *projects = nullptr;
+    ExplorerPanel *explorer = nullptr;
 };
 
 struct WindowStep
@@ -137,14 +142,15 @@ constexpr WindowStep kWindows[] = {
     { "TForm40",
         [](Composition &made) {
             auto *projects = new ProjectPanel(made.services, *made.main.menu, made.main.files());
-            // The "Explorateur" page, first of the side panel, with the favourites dialog TForm20.
-            new ExplorerPanel(made.services, *made.main.menu, *made.main.Phpinfo, made.main.files(), *projects);
+            made.projects = projects;
+            // The "Explorateur" page, with the favourites dialog TForm20.
+            made.explorer
+                = new ExplorerPanel(made.services, *made.main.menu, *made.main.Phpinfo, made.main.files(), *projects);
             made.main.files().setProjectLoader([projects](const QString &path) {
                 projects->LoadProject(path);
                 return ProjectFile::firstEntry(path);
             });
-        },
-        true },
+        } },
 };
 
 ColourPickerService &makeColourPicker(TForm1 &main)
@@ -162,9 +168,23 @@ ColourPickerService &makeColourPicker(TForm1 &main)
 }
 
 // The windows that work together, once both exist: the custom buttons on their page, the creation
-// wizard among the kinds of new document.
+// wizard among the kinds of new document, the side panel's pages in their order ("Explorateur",
+// "Objets", "Projet").
 void join(const Composition &made)
 {
+    QTabWidget *panel = made.main.menu;
+    if (made.explorer)
+        panel->tabBar()->moveTab(panel->indexOf(made.explorer->explorateur), 0);
+    if (made.projects)
+        panel->tabBar()->moveTab(panel->indexOf(made.projects->prj), panel->count() - 1);
+    // The page on show at start is "Objets": the other two are made when first shown.
+    for (int i = 0; i < panel->count(); ++i) {
+        QWidget *page = panel->widget(i);
+        if ((!made.explorer || page != made.explorer->explorateur) && (!made.projects || page != made.projects->prj)) {
+            panel->setCurrentIndex(i);
+            break;
+        }
+    }
     if (made.customButtons && made.codeToolbar)
         made.codeToolbar->placeFirst(QStringLiteral("Personnalisation"), made.customButtons->bar());
     if (made.newDocuments && made.creationWizard)

@@ -87,7 +87,11 @@ private slots:
     void pageIsMadeWhenFirstShown()
     {
         QTabWidget *menu = bench->window->menu;
-        QCOMPARE(menu->tabText(menu->indexOf(panel()->prj)), QStringLiteral("Projet"));
+        QStringList pages;
+        for (int i = 0; i < menu->count(); ++i)
+            pages.append(menu->tabText(i));
+        QCOMPARE(pages, (QStringList { "Explorateur", "Objets", "Projet" }));
+        QCOMPARE(menu->currentWidget()->objectName(), QStringLiteral("exp_objet"));
         QVERIFY(!panel()->lprj);
         QVERIFY(!bench->window->commands().action("Ajouterunfichier1")->isEnabled());
         QVERIFY(!commandsEnabled());
