@@ -21,6 +21,8 @@
 #include "insertion/objects_panel.h"
 #include "platform/paths.h"
 #include "platform/prompt_service.h"
+#include "projects/explorer_panel.h"
+#include "projects/project_panel.h"
 #include "tools/extension_commands.h"
 #include "tools/local_server.h"
 #include "web/code_import_commands.h"
@@ -38,6 +40,7 @@
 #include "workspace/window_services.h"
 #include "workspace/window_state.h"
 
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <vector>
@@ -57,6 +60,8 @@ struct Composition
     CreationWizard *creationWizard = nullptr;
     PreviewCommands *preview = nullptr;
     ExtensionCommands *extensions = nullptr;
+    ProjectPanel *projects = nullptr;
+    ExplorerPanel *explorer = nullptr;
 };
 
 struct WindowStep
@@ -181,6 +186,20 @@ constexpr WindowStep kWindows[] = {
             toolbar->startUp();
         },
         true },
+    // The new-project dialog, with the "Projet" page and the project commands; project files named on
+    // the command line, handed over, opened or dropped become the open project.
+    { "TForm40",
+        [](Composition &made) {
+            auto *projects = new ProjectPanel(made.services, *made.main.menu, made.main.files());
+            made.projects = projects;
+            // The "Explorateur" page, with the favourites dialog TForm20.
+            made.explorer
+                = new ExplorerPanel(made.services, *made.main.menu, *made.main.Phpinfo, made.main.files(), *projects);
+            made.main.files().setProjectLoader([projects](const QString &path) {
+                projects->LoadProject(path);
+                return ProjectFile::firstEntry(path);
+            });
+        } },
 };
 
 ColourPickerService &makeColourPicker(TForm1 &main)
@@ -198,9 +217,23 @@ ColourPickerService &makeColourPicker(TForm1 &main)
 }
 
 // The windows that work together, once both exist: the custom buttons on their page, the creation
-// wizard among the kinds of new document, the extensions in the previews' browser window.
+// wizard among the kinds of new document, the extensions in the previews' browser window, the side
+// panel's pages in their order ("Explorateur", "Objets", "Projet").
 void join(const Composition &made)
 {
+    QTabWidget *panel = made.main.menu;
+    if (made.explorer)
+        panel->tabBar()->moveTab(panel->indexOf(made.explorer->explorateur), 0);
+    if (made.projects)
+        panel->tabBar()->moveTab(panel->indexOf(made.projects->prj), panel->count() - 1);
+    // The page on show at start is "Objets": the other two are made when first shown.
+    for (int i = 0; i < panel->count(); ++i) {
+        QWidget *page = panel->widget(i);
+        if ((!made.explorer || page != made.explorer->explorateur) && (!made.projects || page != made.projects->prj)) {
+            panel->setCurrentIndex(i);
+            break;
+        }
+    }
     if (made.customButtons && made.codeToolbar)
         made.codeToolbar->placeFirst(QStringLiteral("Personnalisation"), made.customButtons->bar());
     if (made.newDocuments && made.creationWizard)

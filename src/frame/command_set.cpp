@@ -130,6 +130,27 @@ constexpr CommandRow kCommands[] = {
     { "Arreterleserveur1", "Arreter le serveur", "", Plain, "", "media-playback-stop" },
     { "Aide2", "Aide...", "F1", Plain, "", "help-contents" },
     { "Encouragerlquipe1", "Encourager l'équipe...", "", Plain, "", "" },
+    // Projects.
+    { "Nouveau2", "Nouveau...", "", Plain, "", "" },
+    { "Ouvrir3", "Ouvrir...", "", Plain, "", "" },
+    { "Ajouterunfichier1", "Ajouter un fichier", "", Plain, "", "list-add" },
+    { "Supprimer4", "Supprimer du projet", "", Plain, "", "list-remove" },
+    { "Fermerleprojet1", "Fermer le projet", "", Plain, "", "" },
+    { "Ouvrirunprojet1", "Ouvrir un projet...", "", Plain, "", "" },
+    { "SpeedButton86", "Ouvrir un projet", "", Plain, "", "folder-open" },
+    // The explorer's pop-up menu (its Delete and F2 keys belong to the file list, not the window).
+    { "Editer1", "Editer", "", Plain, "", "" },
+    { "Ouvrirtouslesfichiers1", "Editer tous les fichiers", "", Plain, "", "" },
+    { "Faireunlien1", "Faire un lien", "", Plain, "", "" },
+    { "Ouvrir2", "Ouvrir", "", Plain, "", "" },
+    { "Ajouterauprojet1", "Ajouter au projet", "", Plain, "", "" },
+    { "Supprimer3", "Supprimer", "", Plain, "", "" },
+    { "Renommer1", "Renommer", "", Plain, "", "" },
+    { "Copiervers1", "Copier vers...", "", Plain, "", "" },
+    { "Deplacervers1", "Deplacer vers...", "", Plain, "", "" },
+    { "Rafraichir1", "Actualiser", "", Plain, "", "view-refresh" },
+    { "Ajouterledossieractifauxfavoris1", "Ajouter le dossier actif aux favoris", "", Plain, "", "" },
+    { "Organiserlesfavoris1", "Organiser les favoris...", "", Plain, "", "" },
 };
 
 // Menus of the menu bar (in order), submenus and pop-up menus.
@@ -150,6 +171,7 @@ constexpr MenuRow kMenus[] = {
     { "Affichage1", "&Affichage", true },
     { "Extensions1", "Extensions", true },
     { "Bramlow", "Bramlow", true },
+    { "Projet1", "&Projet", true },
     { "Aide1", "&?", true },
     { "Balises1", "Balises", false },
     { "Commentaires1", "Commentaires", false },
@@ -178,6 +200,11 @@ constexpr MenuRow kMenus[] = {
     { "nav", "", false },
     { "test_resolution", "", false },
     { "Listedesextensions1", "Liste des extensions", false },
+    { "PopupMenu2", "", false },
+    { "Fichier2", "Fichier", false },
+    { "Filtre1", "Filtre", false },
+    { "Dossierfavoris1", "Dossiers favoris", false },
+    { "Dossiersfavoris1", "Liste des dossiers", false },
 };
 
 // Where each command appears: a menu, submenu, pop-up menu or toolbar and, in order, its commands and
@@ -190,7 +217,7 @@ struct PlaceRow
 
 constexpr PlaceRow kPlaces[] = {
     { "Fichier1",
-        "Nouveau1 Ouvrir1 Fichiersrecents1 - Enregistrer1 Enregistrersous1 Toutenregistrer1 "
+        "Nouveau1 Ouvrir1 Ouvrirunprojet1 Fichiersrecents1 - Enregistrer1 Enregistrersous1 Toutenregistrer1 "
         "Enregistrercommemodle1 - Convertirunfichiertexte1 Insererunfichier1 Exporter1 Imprimer1 - Fermer1 Toutfermer1 "
         "Gestiondesfichiers1 - Quitter1" },
     { "Edition1", "Annuler1 Refaire1 - Couper1 Copier1 Coller1 Effacer1 Toutslectionner1 - Date1" },
@@ -234,6 +261,13 @@ constexpr PlaceRow kPlaces[] = {
     { "Aide1", "- Aide2 Encouragerlquipe1 Miseajour1" },
     { "Extensions1", "Listedesextensions1 - Ajouterunextension1" },
     { "Bramlow", "Dmarrerleserveur1 Arreterleserveur1" },
+    { "Projet1", "Nouveau2 Ouvrir3 - Ajouterunfichier1 Supprimer4 - Fermerleprojet1" },
+    { "haut", "SpeedButton86" },
+    { "PopupMenu2",
+        "Editer1 Ouvrirtouslesfichiers1 Faireunlien1 Ouvrir2 Ajouterauprojet1 - Fichier2 Rafraichir1 - Filtre1 "
+        "Dossierfavoris1" },
+    { "Fichier2", "Supprimer3 Renommer1 - Copiervers1 Deplacervers1" },
+    { "Dossierfavoris1", "Dossiersfavoris1 - Ajouterledossieractifauxfavoris1 Organiserlesfavoris1" },
 };
 
 // A toolbar shows pictures only: a command whose picture the icon theme lacks would otherwise show its

@@ -45,6 +45,8 @@ inline constexpr Value editToolbar { "BarreOutilsE" };
 inline constexpr Value codeToolbar { "BarreOutilsC" };
 inline constexpr Value handOver { "instance" };
 inline constexpr Value dataFolder { "rep" };
+inline constexpr Value explorerFilter { "filtre" }; // "1" to "20"
+inline constexpr Value explorerFolder { "repertoire" };
 
 // Previews and browsers: the local server ("1" to preview through it, its folder, its address and the
 // temporary file's extension word) and the external browsers (program and menu name).
@@ -84,6 +86,6 @@ inline constexpr Value allValues[] = { notice, colourCoding, previewFile, fontSi
     width, height, sidePanel, sidePanelWidth, toolBand, standardToolbar, editToolbar, codeToolbar, handOver, dataFolder,
     serverPreview, serverFolder, serverAddress, serverWord, browsers[0], browsers[1], browsers[2], browserNames[0],
     browserNames[1], browserNames[2], serverStarted, bundleFolder, serverPort, databaseUser, updateAddress,
-    downloadPage, helpPage, supportPage };
+    downloadPage, helpPage, supportPage, explorerFilter, explorerFolder };
 
 } // namespace kestrava::setting

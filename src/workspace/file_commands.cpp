@@ -135,6 +135,11 @@ int FileCommands::newHtmlPage()
     return newDocument(QStringLiteral("Sans Titre.htm"), QStringLiteral("Html"), QString::fromUtf8(kHtmlPage));
 }
 
+bool FileCommands::isProject(const QString &path) const
+{
+    return m_loadProject && path.endsWith(QLatin1String(".kvp"), Qt::CaseInsensitive) && !QFileInfo(path).isDir();
+}
+
 void FileCommands::openWithDialog()
 {
     FileRequest request;
@@ -147,7 +152,9 @@ void FileCommands::openWithDialog()
     m_openType = answer.filterIndex;
     if (answer.accepted) {
         for (const QString &path : answer.files) {
-            if (const int slot = findOpenSlot(path)) {
+            if (isProject(path)) {
+                loadProject(path);
+            } else if (const int slot = findOpenSlot(path)) {
                 m_documents.activate(slot);
             } else if (openFile(path)) {
                 recentFiles().add(path);
@@ -178,8 +185,12 @@ void FileCommands::openRecent(int k)
 
 void FileCommands::openDropped(const QStringList &paths)
 {
-    // Project files open as text until Kestrava has projects.
+    // Of several dropped projects, the last one stays open.
     for (const QString &path : paths) {
+        if (isProject(path)) {
+            loadProject(path);
+            continue;
+        }
         recentFiles().add(path);
         QString error;
         openFile(path, &error);

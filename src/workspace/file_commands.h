@@ -25,6 +25,11 @@ public:
 
     // The active document's language mode word, which chooses the save dialog's type.
     void setModeProvider(std::function<QString()> provider) { m_mode = std::move(provider); }
+    // Project files (".kvp", in any case) are not opened as text but made the open project by `load`,
+    // which returns the project's first member (empty when it has none).
+    void setProjectLoader(std::function<QString(const QString &)> load) { m_loadProject = std::move(load); }
+    bool isProject(const QString &path) const;
+    QString loadProject(const QString &path) { return m_loadProject(path); }
 
     // Opens `path` into a new slot; 0 (after telling the user why) when it cannot be read: no slot is
     // left pointing at a file that could not be read.
@@ -81,6 +86,7 @@ private:
     DocumentSlots &m_documents;
     QWidget *m_window;
     std::function<QString()> m_mode;
+    std::function<QString(const QString &)> m_loadProject;
     int m_openType;
     QString m_saveSuffix = QStringLiteral("htm");
     // Per slot, its file as Kestrava last read or wrote it.

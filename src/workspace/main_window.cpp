@@ -293,12 +293,19 @@ void TForm1::startUp(const QStringList &files)
     connect(m_language, &LanguageSupport::modeChanged, sb,
         [this](const QString &word) { sb->setText(StatusPanels::Mode, word); });
 
-    // Every file named opens, in order; project files open as text until Kestrava has projects.
+    // Every file named opens, in order; a project becomes the open project and its first member opens.
     int slot = 0;
     for (const QString &file : files) {
-        if (!file.isEmpty() && QFileInfo(file).isFile())
-            if (const int opened = m_files->openOrActivate(shell::absolutePath(file)))
-                slot = opened;
+        if (file.isEmpty() || !QFileInfo(file).isFile())
+            continue;
+        QString path = shell::absolutePath(file);
+        if (m_files->isProject(path)) {
+            path = m_files->loadProject(path);
+            if (path.isEmpty() || !QFileInfo(path).isFile())
+                continue;
+        }
+        if (const int opened = m_files->openOrActivate(path))
+            slot = opened;
     }
     if (slot == 0)
         m_files->newHtmlPage();
@@ -319,7 +326,9 @@ void TForm1::pickUpHandOver(const QStringList &files)
 {
     for (const QString &handed : files) {
         const QString path = shell::absolutePath(handed);
-        if (m_files->findOpenSlot(path) || QFileInfo(path).isFile())
+        if (m_files->isProject(path) && QFileInfo(path).isFile())
+            m_files->loadProject(path);
+        else if (m_files->findOpenSlot(path) || QFileInfo(path).isFile())
             m_files->openOrActivate(path);
     }
     if (m_slots->isOpen(m_slots->activeSlot()))

@@ -147,7 +147,7 @@ private slots:
         QVERIFY(window->control->isVisible());
         QCOMPARE(window->control->gene->x(), 1);
         window->action("barreStandard")->trigger();
-        QCOMPARE(window->control->gene->x(), 232);
+        QCOMPARE(window->control->gene->x(), 245);
         QCOMPARE(window->control->haut->pos(), QPoint(11, 2));
         // Both menus show the toolbars' visibility when they open.
         emit window->maffiche->aboutToShow();
