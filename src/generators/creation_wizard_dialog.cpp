@@ -6,6 +6,7 @@
 #include "frame/colour_picker.h"
 #include "frame/menu_styler.h"
 #include "frame/themed_icon.h"
+#include "frame/tool_window.h"
 #include "platform/prompt_service.h"
 #include "workspace/language_support.h"
 
@@ -100,7 +101,7 @@ QGroupBox *group(QWidget *parent, const char *title)
 } // namespace
 
 TForm28::TForm28(const WindowServices &services, DocumentMaker makeDocument)
-    : QDialog(&services.window, Qt::Tool), m_services(services), m_makeDocument(std::move(makeDocument))
+    : QDialog(&services.window, kToolWindow), m_services(services), m_makeDocument(std::move(makeDocument))
 {
     setObjectName(QStringLiteral("Form28"));
     setWindowTitle(QStringLiteral("Assistant de creation"));

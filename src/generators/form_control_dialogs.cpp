@@ -208,13 +208,13 @@ TForm12::TForm12(PromptService &prompts, Insert insert, QWidget *parent)
     li = named(new QListWidget(this), "li");
     column->addWidget(li, 1);
     nom = field(this, "nom");
-    valeur = field(this, "valeur");
     column->addWidget(new QLabel(QStringLiteral("Nom du champ"), this));
     column->addWidget(nom);
     SpeedButton1 = named(new QToolButton(this), "SpeedButton1");
     SpeedButton1->setText(QStringLiteral("+"));
     SpeedButton1->setToolTip(QStringLiteral("Ajouter"));
     SpeedButton1->setAutoRaise(true);
+    valeur = field(this, "valeur");
     column->addWidget(SpeedButton1, 0, Qt::AlignLeft);
     column->addWidget(new QLabel(QStringLiteral("Valeur du champ : (facultatif)"), this));
     column->addWidget(valeur);

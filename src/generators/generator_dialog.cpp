@@ -1,5 +1,6 @@
 #include "generators/generator_dialog.h"
 
+#include "frame/tool_window.h"
 #include "generators/form_markup.h"
 #include "platform/prompt_service.h"
 
@@ -16,7 +17,7 @@ SpinEdit::SpinEdit(int value, QWidget *parent, int minimum) : QSpinBox(parent)
 }
 
 GeneratorDialog::GeneratorDialog(PromptService &prompts, Insert insert, QWidget *parent)
-    : QDialog(parent, Qt::Tool), m_prompts(prompts), m_insert(std::move(insert))
+    : QDialog(parent, kToolWindow), m_prompts(prompts), m_insert(std::move(insert))
 { }
 
 void GeneratorDialog::tell(const QString &text)

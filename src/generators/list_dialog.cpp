@@ -25,8 +25,6 @@ TForm42::TForm42(PromptService &prompts, Insert insert, QWidget *parent)
     type->setObjectName(QStringLiteral("type"));
     for (const bulletlist::Kind &kind : bulletlist::kinds())
         type->addItem(QString::fromUtf8(kind.caption));
-    liste = new QListWidget(this);
-    liste->setObjectName(QStringLiteral("liste"));
     champ = new QLineEdit(this);
     champ->setObjectName(QStringLiteral("champ"));
     SpeedButton1 = new QToolButton(this);
@@ -34,6 +32,8 @@ TForm42::TForm42(PromptService &prompts, Insert insert, QWidget *parent)
     SpeedButton1->setText(QStringLiteral("+"));
     SpeedButton1->setToolTip(QStringLiteral("Ajouter"));
     SpeedButton1->setAutoRaise(true);
+    liste = new QListWidget(this);
+    liste->setObjectName(QStringLiteral("liste"));
     SpeedButton4 = new QToolButton(this);
     SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
     SpeedButton4->setText(QStringLiteral("-"));

@@ -4,6 +4,7 @@
 
 #include "frame/command_set.h"
 #include "frame/menu_styler.h"
+#include "frame/tool_window.h"
 #include "generators/meta_tags.h"
 #include "platform/prompt_service.h"
 
@@ -19,7 +20,7 @@
 
 namespace kestrava {
 
-TForm3::TForm3(PromptService &prompts, QWidget *parent) : QDialog(parent, Qt::Tool), m_prompts(prompts)
+TForm3::TForm3(PromptService &prompts, QWidget *parent) : QDialog(parent, kToolWindow), m_prompts(prompts)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Générateur de Méta-Tags"));

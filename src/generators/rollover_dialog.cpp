@@ -5,6 +5,7 @@
 #include "frame/command_set.h"
 #include "frame/menu_styler.h"
 #include "frame/themed_icon.h"
+#include "frame/tool_window.h"
 #include "generators/rollover.h"
 #include "platform/prompt_service.h"
 
@@ -68,7 +69,7 @@ QToolButton *browseButton(QWidget *parent, const char *name)
 
 } // namespace
 
-TForm4::TForm4(PromptService &prompts, QWidget *parent) : QDialog(parent, Qt::Tool), m_prompts(prompts)
+TForm4::TForm4(PromptService &prompts, QWidget *parent) : QDialog(parent, kToolWindow), m_prompts(prompts)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Générateur de Roll Over"));

@@ -8,6 +8,7 @@
 #include "frame/menu_styler.h"
 #include "frame/snippet_insertion.h"
 #include "frame/themed_icon.h"
+#include "frame/tool_window.h"
 #include "platform/prompt_service.h"
 #include "workspace/document_slots.h"
 
@@ -50,7 +51,7 @@ QToolButton *colourButton(QWidget *parent, const char *name)
 
 } // namespace
 
-TForm27::TForm27(const WindowServices &services) : QDialog(&services.window, Qt::Tool), m_services(services)
+TForm27::TForm27(const WindowServices &services) : QDialog(&services.window, kToolWindow), m_services(services)
 {
     setObjectName(QStringLiteral("Form27"));
     setWindowTitle(QStringLiteral("Creation de tableau"));

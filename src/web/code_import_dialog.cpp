@@ -1,5 +1,7 @@
 #include "web/code_import_dialog.h"
 
+#include "frame/tool_window.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +19,7 @@ TForm16::TForm16(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form16"));
     setWindowTitle(kCaption);
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kToolWindow);
     setMinimumSize(355, 139);
     auto *column = new QVBoxLayout(this);
     const std::pair<const char *, const char *> labels[] = {

@@ -1,6 +1,7 @@
 #include "web/update_dialog.h"
 
 #include "frame/settings_values.h"
+#include "frame/tool_window.h"
 #include "platform/http_get.h"
 #include "platform/shell.h"
 #include "web/versions.h"
@@ -34,7 +35,7 @@ TForm15::TForm15(SettingsKey settings, const QString &ownVersion, QWidget *paren
 {
     setObjectName(QStringLiteral("Form15"));
     setWindowTitle(kCaption);
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kToolWindow);
     setMinimumSize(247, 138);
     auto *column = new QVBoxLayout(this);
     auto *grid = new QGridLayout;

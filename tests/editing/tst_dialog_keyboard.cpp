@@ -11,6 +11,18 @@
 #include "frame/command_set.h"
 #include "generators/colour_dialog.h"
 #include "generators/colour_picker_service.h"
+#include "generators/comment_dialog.h"
+#include "generators/creation_wizard_dialog.h"
+#include "generators/form_commands.h"
+#include "generators/form_control_dialogs.h"
+#include "generators/horizontal_line_dialog.h"
+#include "generators/html_element_commands.h"
+#include "generators/hyperlink_dialog.h"
+#include "generators/image_dialog.h"
+#include "generators/list_dialog.h"
+#include "generators/meta_tag_dialog.h"
+#include "generators/rollover_dialog.h"
+#include "generators/table_dialog.h"
 #include "insertion/custom_button_commands.h"
 #include "insertion/custom_button_dialog.h"
 #include "insertion/custom_button_list_dialog.h"
@@ -18,6 +30,10 @@
 #include "insertion/user_list_dialog.h"
 #include "keyboard_order.h"
 #include "platform/editor.h"
+#include "web/code_import_commands.h"
+#include "web/code_import_dialog.h"
+#include "web/update_commands.h"
+#include "web/update_dialog.h"
 #include "workbench.h"
 #include "workspace/document_list_dialog.h"
 #include "workspace/document_slots.h"
@@ -30,6 +46,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -71,6 +88,42 @@ private:
             return m_bench->window->documentList();
         if (name == "Form39")
             return part<ColourPickerService>("colourPicker")->dialog();
+        if (name == "Form3")
+            return part<MetaTagCommands>("metaTagCommands")->dialog();
+        if (name == "Form4")
+            return part<RolloverCommands>("rolloverCommands")->dialog();
+        auto *elements = part<HtmlElementCommands>("HtmlElementCommands");
+        if (name == "Form7")
+            return elements->hyperlinkDialog();
+        if (name == "Form8")
+            return elements->lineDialog();
+        if (name == "Form17")
+            return elements->commentDialog();
+        if (name == "Form41")
+            return elements->imageDialog();
+        if (name == "Form42")
+            return elements->listDialog();
+        auto *forms = part<FormCommands>("FormCommands");
+        if (name == "Form9")
+            return forms->formDialog();
+        if (name == "Form10")
+            return forms->buttonDialog();
+        if (name == "Form11")
+            return forms->optionBoxDialog();
+        if (name == "Form12")
+            return forms->dropDownDialog();
+        if (name == "Form13")
+            return forms->textFieldDialog();
+        if (name == "Form14")
+            return forms->textAreaDialog();
+        if (name == "Form15")
+            return part<UpdateCommands>("updateCommands")->dialog();
+        if (name == "Form16")
+            return part<CodeImportCommands>("codeImport")->dialog();
+        if (name == "Form27")
+            return part<TableCommands>("tableCommands")->dialog();
+        if (name == "Form28")
+            return part<CreationWizard>("creationWizard")->dialog();
         return nullptr;
     }
 
@@ -78,7 +131,8 @@ private:
     {
         QTest::addColumn<QString>("name");
         for (const char *name : { "Form18", "Form19", "Form21", "Form23", "Form25", "Form26", "Form30", "Form32",
-                 "Form33", "Form34", "Form39" })
+                 "Form33", "Form34", "Form39", "Form3", "Form4", "Form7", "Form8", "Form9", "Form10", "Form11",
+                 "Form12", "Form13", "Form14", "Form15", "Form16", "Form17", "Form27", "Form28", "Form41", "Form42" })
             QTest::newRow(name) << name;
     }
 
@@ -88,13 +142,9 @@ private slots:
 
     void tabFollowsReadingOrder_data() { dialogs(); }
 
-    void tabFollowsReadingOrder()
+    // Tab from the first field of the shown page round to it again, in reading order, reaching every control.
+    static void checkTabCycle(QDialog *dialog, const QString &page)
     {
-        QFETCH(QString, name);
-        QDialog *dialog = dialogNamed(name);
-        QVERIFY(dialog);
-        dialog->show();
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
         const QList<QWidget *> cycle = test::tabCycle(dialog);
         QStringList reached;
         for (QWidget *stop : cycle)
@@ -102,12 +152,30 @@ private slots:
                 + QStringLiteral(" (%1,%2)")
                       .arg(stop->mapTo(dialog, QPoint()).x())
                       .arg(stop->mapTo(dialog, QPoint()).y()));
+        const QString seen = page + reached.join(", ");
         for (qsizetype i = 1; i < cycle.size(); ++i)
-            QVERIFY2(test::readsBefore(cycle.at(i - 1), cycle.at(i)), qPrintable(reached.join(", ")));
+            QVERIFY2(test::readsBefore(cycle.at(i - 1), cycle.at(i)), qPrintable(seen));
         // Every control is reached; of a group of choices, Tab may stop on the chosen one only.
         for (QWidget *stop : test::tabStops(dialog)) {
             if (!qobject_cast<QRadioButton *>(stop))
-                QVERIFY2(cycle.contains(stop), qPrintable(stop->objectName() + " not in " + reached.join(", ")));
+                QVERIFY2(cycle.contains(stop), qPrintable(stop->objectName() + " not in " + seen));
+        }
+    }
+
+    void tabFollowsReadingOrder()
+    {
+        QFETCH(QString, name);
+        QDialog *dialog = dialogNamed(name);
+        QVERIFY(dialog);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        checkTabCycle(dialog, QString());
+        // A dialog in several sheets: each sheet is read in turn, its tab bar first.
+        for (QTabWidget *sheets : dialog->findChildren<QTabWidget *>()) {
+            for (int index = 0; index < sheets->count() && !QTest::currentTestFailed(); ++index) {
+                sheets->setCurrentIndex(index);
+                checkTabCycle(dialog, sheets->tabText(index) + ": ");
+            }
         }
         dialog->hide();
     }
