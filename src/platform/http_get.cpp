@@ -14,8 +14,14 @@ void HttpGet::start(const QUrl &address, int timeoutMs, qint64 sizeLimit)
     if (!get || !address.isValid() || address.host().isEmpty()) {
         HttpResult result;
         result.error = get ? QStringLiteral("L'adresse « %1 » n'est pas valide.").arg(address.toString()) : error;
-        // Reported from the event loop, as a real fetch is.
-        QTimer::singleShot(0, this, [this, result] { emit finished(result); });
+        // Reported from the event loop, as a real fetch is, unless abandoned first.
+        auto *pending = new QObject(this);
+        m_running = pending;
+        QTimer::singleShot(0, pending, [this, pending, result] {
+            m_running = nullptr;
+            pending->deleteLater();
+            emit finished(result);
+        });
         return;
     }
     m_running = get(address, timeoutMs, sizeLimit, this, [this](const HttpResult &result) {

@@ -49,12 +49,16 @@ void WebViewTest::navigatesBackAndForward()
     view.navigate(second);
     QTRY_COMPARE_WITH_TIMEOUT(loads.count(), 2, 20000);
     QCOMPARE(view.address(), second);
+    // Each step waits for its page to load: a step taken while the previous one still loads cancels it.
     view.back();
-    QTRY_COMPARE_WITH_TIMEOUT(view.address(), first, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(loads.count(), 3, 20000);
+    QCOMPARE(view.address(), first);
     view.forward();
-    QTRY_COMPARE_WITH_TIMEOUT(view.address(), second, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(loads.count(), 4, 20000);
+    QCOMPARE(view.address(), second);
     view.reload();
     QTRY_COMPARE_WITH_TIMEOUT(loads.count(), 5, 20000);
+    QCOMPARE(view.address(), second);
 }
 
 void WebViewTest::fetch_data()
@@ -118,6 +122,20 @@ void WebViewTest::abortedFetchReportsNothing()
     QVERIFY(!get.isRunning());
     QTest::qWait(200);
     QCOMPARE(done.count(), 0);
+
+    // A fetch that fails at once is abandoned as well: its report has not been sent yet.
+    get.start(QUrl(QStringLiteral("http://")));
+    QVERIFY(get.isRunning());
+    get.abort();
+    QTest::qWait(50);
+    QCOMPARE(done.count(), 0);
+    // A new fetch replaces it: only the new one reports.
+    get.start(QUrl(QStringLiteral("http://")));
+    get.start(QUrl(QStringLiteral("http:///sans-hote")));
+    QTRY_COMPARE(done.count(), 1);
+    QTest::qWait(50);
+    QCOMPARE(done.count(), 1);
+    QVERIFY(done.at(0).at(0).value<HttpResult>().error.contains(QStringLiteral("sans-hote")));
 }
 
 QTEST_MAIN(WebViewTest)
