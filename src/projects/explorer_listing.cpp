@@ -103,7 +103,7 @@ QList<ExplorerEntry> listExplorerFolder(const QString &folder, const QString &fi
     for (const QFileInfo &info : found) {
         const QString name = info.fileName();
         if (explorerLists(name, filterWord))
-            entries.append({ name, dir.filePath(name), info.isDir(), info.size(), info.lastModified() });
+            entries.append({ name, dir.filePath(name), info.isDir() });
     }
     std::sort(entries.begin(), entries.end(), [](const ExplorerEntry &a, const ExplorerEntry &b) {
         const int order = a.name.compare(b.name, Qt::CaseInsensitive);

@@ -33,8 +33,7 @@ struct ExplorerEntry
     QString name; // as the file system spells it
     QString path; // the folder and that same name: the case is kept
     bool folder = false;
-    qint64 size = 0;
-    QDateTime modified;
+    // Size and date are read when the information is shown: a listing reads no more than names and kinds.
 };
 // The listed entries of a folder, hidden ones included, sorted by name without regard to case.
 // A folder that cannot be read gives no entry.

@@ -135,8 +135,9 @@ bool ExplorerPanel::eventFilter(QObject *watched, QEvent *event)
         const int row = fichier->row(fichier->itemAt(help->pos()));
         if (row >= 0 && row < m_entries.size()) {
             const ExplorerEntry &entry = m_entries.at(row);
+            const QFileInfo info(entry.path);
             QToolTip::showText(
-                help->globalPos(), explorerToolTip(entry.name, entry.size, entry.modified), fichier->viewport());
+                help->globalPos(), explorerToolTip(entry.name, info.size(), info.lastModified()), fichier->viewport());
         } else {
             QToolTip::hideText();
         }
@@ -285,7 +286,8 @@ void ExplorerPanel::showInfo()
     if (row < 0)
         return;
     const ExplorerEntry &entry = m_entries.at(row);
-    m_info.setText(explorerInfoLine(entry.name, entry.size, entry.modified));
+    const QFileInfo info(entry.path);
+    m_info.setText(explorerInfoLine(entry.name, info.size(), info.lastModified()));
 }
 
 void ExplorerPanel::openPaths(const QStringList &paths)

@@ -91,6 +91,25 @@ private slots:
         QCOMPARE(panel()->lecteur->itemText(0), QStringLiteral("/"));
     }
 
+    // A click shows the file's name, size and date on the information line, as the file stands at the
+    // click rather than when the folder was listed.
+    void clickShowsTheFileAsItStands()
+    {
+        showSite();
+        QListWidget *list = panel()->fichier;
+        const int row = shown().indexOf("b.php");
+        QVERIFY(row >= 0);
+        const auto click = [&] {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+            return bench->window->Phpinfo->text();
+        };
+        QString line = click();
+        QVERIFY2(line.startsWith("Fichier : b.php    Taille : 16 Octets    Modifié le : "), qPrintable(line));
+        QVERIFY(putBytes(site("b.php"), QByteArray(2048, 'x')));
+        line = click();
+        QVERIFY2(line.startsWith("Fichier : b.php    Taille : 2 Ko    Modifié le : "), qPrintable(line));
+    }
+
     void savedFilter_data()
     {
         QTest::addColumn<QString>("saved");
