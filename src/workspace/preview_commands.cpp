@@ -149,9 +149,9 @@ void PreviewCommands::makePanel()
     row->setSpacing(2);
     m_web = new WebView(m_panel);
     m_web->setObjectName(QStringLiteral("web"));
-    const std::pair<const char *, void (WebView::*)()> buttons[]
-        = { { "Precedent", &WebView::back }, { "Suivant", &WebView::forward }, { "Annuler", &WebView::stop },
-              { "Rafraichir", &WebView::reload }, { "Tester dans une autre resolution", nullptr } };
+    const std::pair<const char *, void (*)(WebView &)> buttons[] = { { "Precedent", [](WebView &web) { web.back(); } },
+        { "Suivant", [](WebView &web) { web.forward(); } }, { "Annuler", [](WebView &web) { web.stop(); } },
+        { "Rafraichir", [](WebView &web) { web.reload(); } }, { "Tester dans une autre resolution", nullptr } };
     for (const auto &[caption, command] : buttons) {
         auto *button = new QToolButton(strip);
         button->setText(QString::fromUtf8(caption));
@@ -160,7 +160,7 @@ void PreviewCommands::makePanel()
         row->addWidget(button);
         if (command) {
             button->setObjectName(QLatin1String(caption));
-            connect(button, &QToolButton::clicked, m_web, [this, command = command] { (m_web->*command)(); });
+            connect(button, &QToolButton::clicked, m_web, [this, command = command] { command(*m_web); });
         } else {
             button->setObjectName(QStringLiteral("Tester"));
             m_resolutionButton = button;
