@@ -129,7 +129,9 @@ bool ExplorerPanel::eventFilter(QObject *watched, QEvent *event)
         } else if (event->type() == QEvent::FocusOut) {
             m_info.clear();
         }
-    } else if (fichier && watched == fichier->viewport() && event->type() == QEvent::ToolTip) {
+    } else if (event->type() == QEvent::ToolTip && watched == m_fileViewport) {
+        // (Compared with the viewport kept when the list was made: while the list is being destroyed its
+        // viewport still sends events, and the list is no longer a list to ask for it.)
         // The information of the entry under the pointer, worked out when asked for.
         auto *help = static_cast<QHelpEvent *>(event);
         const int row = fichier->row(fichier->itemAt(help->pos()));
@@ -202,7 +204,8 @@ void ExplorerPanel::buildPage()
     fichier->setUniformItemSizes(true);
     fichier->setContextMenuPolicy(Qt::CustomContextMenu);
     fichier->installEventFilter(this);
-    fichier->viewport()->installEventFilter(this);
+    m_fileViewport = fichier->viewport();
+    m_fileViewport->installEventFilter(this);
     spfic->addWidget(rep);
     spfic->addWidget(fichier);
     spfic->setSizes({ 192, 300 });

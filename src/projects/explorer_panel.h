@@ -90,6 +90,7 @@ private:
     WindowServices m_services;
     QTabWidget &m_sidePanel;
     QLabel &m_info;
+    QWidget *m_fileViewport = nullptr; // the file list's viewport, whose tooltips the panel answers
     FileCommands &m_files;
     ProjectPanel &m_projects;
     Favourites m_favourites;
