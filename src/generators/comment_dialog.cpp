@@ -22,13 +22,9 @@ TForm17::TForm17(PromptService &prompts, Insert insert, QWidget *parent)
     com->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     com->setTabChangesFocus(true);
     column->addWidget(com, 1);
-    auto *buttons = new QHBoxLayout;
     Inserer = commandButton(QStringLiteral("&Insérer"), QStringLiteral("Inserer"));
     Annuler = commandButton(QStringLiteral("&Annuler"), QStringLiteral("Annuler"));
-    buttons->addStretch(1);
-    buttons->addWidget(Inserer);
-    buttons->addWidget(Annuler);
-    column->addLayout(buttons);
+    column->addLayout(buttonRow({ Inserer, Annuler }));
 
     connect(Inserer, &QPushButton::clicked, this, &TForm17::InsererClick);
     connect(Annuler, &QPushButton::clicked, this, &QDialog::reject);

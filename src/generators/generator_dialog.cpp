@@ -4,6 +4,7 @@
 #include "generators/form_markup.h"
 #include "platform/prompt_service.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,6 +77,17 @@ void keepAtLeastOne(SpinEdit *box)
         box->setValue(1);
         box->lineEdit()->setText(QStringLiteral("1"));
     }
+}
+
+QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> buttons)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    for (QPushButton *button : buttons) {
+        button->setAutoDefault(false);
+        row->addWidget(button);
+    }
+    return row;
 }
 
 } // namespace kestrava

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <limits>
 
+class QHBoxLayout;
 class QPushButton;
 
 namespace kestrava {
@@ -55,6 +56,9 @@ private:
     Insert m_insert;
     QList<std::pair<QWidget *, std::function<void()>>> m_focusRules;
 };
+
+// A dialog's row of command buttons, on the right; Enter in a field presses none of them.
+QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> buttons);
 
 // The visible-lines rule on a spin edit's text (see formmarkup::atLeastOne).
 void keepAtLeastOne(SpinEdit *box);

@@ -68,13 +68,9 @@ TForm8::TForm8(PromptService &prompts, ColourPicker &colours, Insert insert, QWi
     colourRow->addWidget(SpeedButton3);
     column->addWidget(colour);
 
-    auto *buttons = new QHBoxLayout;
     Inserer = commandButton(QStringLiteral("&Insérer"), QStringLiteral("Inserer"));
     Annuler = commandButton(QStringLiteral("&Annuler"), QStringLiteral("Annuler"));
-    buttons->addStretch(1);
-    buttons->addWidget(Inserer);
-    buttons->addWidget(Annuler);
-    column->addLayout(buttons);
+    column->addLayout(buttonRow({ Inserer, Annuler }));
 
     connect(Inserer, &QPushButton::clicked, this, &TForm8::InsererClick);
     connect(Annuler, &QPushButton::clicked, this, &QDialog::reject);

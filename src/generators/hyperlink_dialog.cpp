@@ -51,11 +51,7 @@ TForm7::TForm7(PromptService &prompts, Insert insert, QWidget *parent)
     modes->addWidget(maill);
     modes->addStretch(1);
     grid->addLayout(modes, 3, 0, 1, 2);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(SpeedButton1);
-    buttons->addWidget(SpeedButton2);
-    grid->addLayout(buttons, 4, 0, 1, 2);
+    grid->addLayout(buttonRow({ SpeedButton1, SpeedButton2 }), 4, 0, 1, 2);
     grid->setColumnMinimumWidth(1, 220);
     showMode();
 

@@ -90,13 +90,9 @@ TForm41::TForm41(PromptService &prompts, Insert insert, QWidget *parent)
     othersForm->addRow(QStringLiteral("Align : "), align);
     onglets->addTab(others, QStringLiteral("Autres"));
 
-    auto *buttons = new QHBoxLayout;
     Inserer = commandButton(QStringLiteral("Insérer"), QStringLiteral("Inserer"));
     Annuler = commandButton(QStringLiteral("Annuler"), QStringLiteral("Annuler"));
-    buttons->addStretch(1);
-    buttons->addWidget(Inserer);
-    buttons->addWidget(Annuler);
-    column->addLayout(buttons);
+    column->addLayout(buttonRow({ Inserer, Annuler }));
 
     prepare();
     for (QRadioButton *option : { opt1, opt2, opt3 }) {

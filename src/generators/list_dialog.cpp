@@ -48,11 +48,7 @@ TForm42::TForm42(PromptService &prompts, Insert insert, QWidget *parent)
     grid->addWidget(SpeedButton1, 1, 2);
     grid->addWidget(liste, 2, 0, 2, 2);
     grid->addWidget(SpeedButton4, 2, 2, Qt::AlignTop);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(SpeedButton2);
-    buttons->addWidget(SpeedButton3);
-    grid->addLayout(buttons, 4, 0, 1, 3);
+    grid->addLayout(buttonRow({ SpeedButton2, SpeedButton3 }), 4, 0, 1, 3);
 
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm42::SpeedButton1Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &TForm42::SpeedButton4Click);

@@ -2,6 +2,8 @@
 
 #include "generators/meta_tag_dialog.h"
 
+#include "generators/generator_dialog.h"
+
 #include "frame/command_set.h"
 #include "frame/menu_styler.h"
 #include "frame/tool_window.h"
@@ -55,17 +57,11 @@ TForm3::TForm3(PromptService &prompts, QWidget *parent) : QDialog(parent, kToolW
     res->setMinimumHeight(90);
     layout->addWidget(res, 1);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
     Button1 = new QPushButton(QStringLiteral("&Genérer"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button2 = new QPushButton(QStringLiteral("&Fermer"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
-    for (QPushButton *button : { Button1, Button2 }) {
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
-    }
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow({ Button1, Button2 }));
     resize(440, 0);
 
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);

@@ -2,6 +2,8 @@
 
 #include "generators/rollover_dialog.h"
 
+#include "generators/generator_dialog.h"
+
 #include "frame/command_set.h"
 #include "frame/menu_styler.h"
 #include "frame/themed_icon.h"
@@ -131,12 +133,7 @@ TForm4::TForm4(PromptService &prompts, QWidget *parent) : QDialog(parent, kToolW
     Button1->setObjectName(QStringLiteral("Button1"));
     Button2 = new QPushButton(QStringLiteral("&Fermer"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton *button : { Button1, Button2 }) {
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
-    }
+    QHBoxLayout *buttons = buttonRow({ Button1, Button2 });
 
     auto *top = new QHBoxLayout;
     top->addLayout(form, 1);

@@ -2,6 +2,8 @@
 
 #include "generators/table_dialog.h"
 
+#include "generators/generator_dialog.h"
+
 #include "frame/colour_code.h"
 #include "frame/colour_picker.h"
 #include "frame/command_set.h"
@@ -118,12 +120,7 @@ TForm27::TForm27(const WindowServices &services) : QDialog(&services.window, kTo
     Button1->setObjectName(QStringLiteral("Button1"));
     Button2 = new QPushButton(QStringLiteral("&Annuler"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton *button : { Button1, Button2 }) {
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
-    }
+    QHBoxLayout *buttons = buttonRow({ Button1, Button2 });
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(taille);
